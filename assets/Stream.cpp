@@ -1,0 +1,155 @@
+#include "assets/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "assets/Errors.h"
+
+namespace velkaris::assets {
+
+namespace {
+
+std::int64_t ResolveSeek(std::int64_t current, std::int64_t size, std::int64_t offset, SeekOrigin origin) {
+    std::int64_t base = 0;
+    switch (origin) {
+        case SeekOrigin::Begin: base = 0; break;
+        case SeekOrigin::Current: base = current; break;
+        case SeekOrigin::End: base = size; break;
+    }
+    // Offsets come from file contents; saturate instead of overflowing.
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(base, offset, &result)) {
+        result = offset > 0 ? INT64_MAX : 0;
+    }
+    return std::max<std::int64_t>(result, 0);
+}
+
+std::size_t CopyOut(std::span<const std::uint8_t> bytes, std::int64_t& position, void* buffer, std::size_t count) {
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (position >= size || count == 0) return 0;
+    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(size - position, static_cast<std::int64_t>(count)));
+    std::memcpy(buffer, bytes.data() + position, n);
+    position += static_cast<std::int64_t>(n);
+    return n;
+}
+
+}  // namespace
+
+std::int64_t TStream::Remaining() {
+    const std::int64_t position = Position();
+    const std::int64_t size = Size();
+    return position < size ? size - position : 0;
+}
+
+void TStream::ReadBuffer(void* buffer, std::size_t count) {
+    if (count != 0 && Read(buffer, count) != count) throw EReadError(std::string(kStreamReadError));
+}
+
+void TStream::WriteBuffer(const void* buffer, std::size_t count) {
+    if (count != 0 && Write(buffer, count) != count) throw EWriteError(std::string(kStreamWriteError));
+}
+
+std::uint8_t TStream::ReadU8() {
+    std::uint8_t b = 0;
+    ReadBuffer(&b, 1);
+    return b;
+}
+
+std::uint16_t TStream::ReadU16() {
+    std::uint8_t b[2];
+    ReadBuffer(b, 2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::uint32_t TStream::ReadU32() {
+    std::uint8_t b[4];
+    ReadBuffer(b, 4);
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+std::int32_t TStream::ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
+
+void TStream::WriteU8(std::uint8_t value) { WriteBuffer(&value, 1); }
+
+void TStream::WriteU16(std::uint16_t value) {
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+    WriteBuffer(b, 2);
+}
+
+void TStream::WriteU32(std::uint32_t value) {
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    WriteBuffer(b, 4);
+}
+
+void TStream::WriteI32(std::int32_t value) { WriteU32(static_cast<std::uint32_t>(value)); }
+
+std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
+    return CopyOut(bytes_, position_, buffer, count);
+}
+
+std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
+    if (count == 0) return 0;
+    const auto end = static_cast<std::size_t>(position_) + count;
+    if (end > bytes_.size()) bytes_.resize(end);
+    std::memcpy(bytes_.data() + position_, buffer, count);
+    position_ = static_cast<std::int64_t>(end);
+    return count;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t offset, SeekOrigin origin) {
+    position_ = ResolveSeek(position_, Size(), offset, origin);
+    return position_;
+}
+
+std::size_t TBytesViewStream::Read(void* buffer, std::size_t count) {
+    return CopyOut(bytes_, position_, buffer, count);
+}
+
+std::int64_t TBytesViewStream::Seek(std::int64_t offset, SeekOrigin origin) {
+    position_ = ResolveSeek(position_, Size(), offset, origin);
+    return position_;
+}
+
+TFileStream::TFileStream(const std::string& fileName, Mode mode) {
+    if (mode == Mode::OpenRead) {
+        struct stat info {};
+        if (::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            file_ = std::fopen(fileName.c_str(), "rb");
+        }
+        if (!file_) throw EFOpenError("Cannot open file " + fileName);
+    } else {
+        file_ = std::fopen(fileName.c_str(), "wb");
+        if (!file_) throw EFCreateError("Cannot create file " + fileName);
+    }
+}
+
+TFileStream::~TFileStream() {
+    if (file_) std::fclose(file_);
+}
+
+std::size_t TFileStream::Read(void* buffer, std::size_t count) {
+    return count == 0 ? 0 : std::fread(buffer, 1, count, file_);
+}
+
+std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
+    return count == 0 ? 0 : std::fwrite(buffer, 1, count, file_);
+}
+
+std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin) {
+    const std::int64_t current = ::ftello(file_);
+    const std::int64_t target = ResolveSeek(current < 0 ? 0 : current, Size(), offset, origin);
+    if (target != current) ::fseeko(file_, static_cast<off_t>(target), SEEK_SET);
+    return target;
+}
+
+std::int64_t TFileStream::Size() {
+    struct stat info {};
+    std::fflush(file_);
+    if (::fstat(::fileno(file_), &info) != 0) return 0;
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+}  // namespace velkaris::assets

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything twice and runs every test: once with gcc and warnings as errors, once with
+# clang under AddressSanitizer and UndefinedBehaviorSanitizer, which also runs each fuzz target
+# for a short, bounded time over its seed corpus.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc)
+bash "$root/scripts/install-deps.sh"
+
+export QT_QPA_PLATFORM=offscreen SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+cmake -S "$root" -B "$root/build/gcc" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DVELKARIS_WERROR=ON
+cmake --build "$root/build/gcc" -j "$jobs"
+ctest --test-dir "$root/build/gcc" --output-on-failure -j "$jobs"
+
+cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DVELKARIS_SANITIZE=ON -DVELKARIS_FUZZ=ON
+cmake --build "$root/build/asan" -j "$jobs"
+ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"

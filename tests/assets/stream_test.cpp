@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "assets/Errors.h"
+#include "assets/Stream.h"
+
+using namespace velkaris::assets;
+
+TEST(Stream, ShortReadsFailReadBufferWithTheReadErrorMessage) {
+    TMemoryStream stream({1, 2, 3});
+    EXPECT_EQ(stream.ReadU16(), 0x0201);
+    try {
+        stream.ReadU16();
+        FAIL() << "expected EReadError";
+    } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+    }
+}
+
+TEST(Stream, SeekPastTheEndIsAllowedAndLeavesNothingToRead) {
+    const std::uint8_t bytes[] = {1, 2, 3, 4};
+    TBytesViewStream stream(bytes);
+    EXPECT_EQ(stream.Seek(10, SeekOrigin::Begin), 10);
+    EXPECT_EQ(stream.Remaining(), 0);
+    std::uint8_t b = 0;
+    EXPECT_EQ(stream.Read(&b, 1), 0u);
+    EXPECT_EQ(stream.Seek(-100, SeekOrigin::Current), 0);
+    EXPECT_EQ(stream.Seek(INT64_MAX, SeekOrigin::Current), INT64_MAX);
+}
+
+TEST(Stream, FileStreamRefusesFoldersAndMissingFilesWithTheNameAsPassed) {
+    const auto folder = std::filesystem::temp_directory_path().string();
+    try {
+        TFileStream stream(folder, TFileStream::Mode::OpenRead);
+        FAIL();
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + folder);
+    }
+    EXPECT_THROW(TFileStream("/no/such/file.dxg", TFileStream::Mode::OpenRead), EFOpenError);
+}

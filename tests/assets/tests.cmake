@@ -1,0 +1,5 @@
+file(GLOB VELKARIS_ASSETS_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+foreach(source IN LISTS VELKARIS_ASSETS_TEST_SOURCES)
+  get_filename_component(stem ${source} NAME_WE)
+  velkaris_add_test(assets_${stem} SOURCES ${source} LIBS velkaris_assets)
+endforeach()
