@@ -1,0 +1,127 @@
+#include "assets/ArchiveInput.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "assets/Errors.h"
+
+namespace velkaris::assets {
+
+namespace {
+
+[[noreturn]] void ThrowReadError() { throw EReadError(std::string(kStreamReadError)); }
+
+}  // namespace
+
+ArchiveInput::~ArchiveInput() {
+    const std::size_t unread = end_ - position_;
+    if (unread == 0) return;
+    try {
+        stream_.Seek(-static_cast<std::int64_t>(unread), SeekOrigin::Current);
+    } catch (...) {
+        // A destructor cannot report; the stream stays where the last refill left it.
+    }
+}
+
+void ArchiveInput::Refill() {
+    position_ = 0;
+    end_ = stream_.Read(buffer_.data(), buffer_.size());
+    if (end_ == 0) ThrowReadError();
+}
+
+std::uint8_t ArchiveInput::PeekU8() {
+    if (position_ == end_) Refill();
+    return buffer_[position_];
+}
+
+std::uint8_t ArchiveInput::ReadU8() {
+    if (position_ == end_) Refill();
+    return buffer_[position_++];
+}
+
+void ArchiveInput::ReadBytes(void* destination, std::size_t count) {
+    auto* out = static_cast<std::uint8_t*>(destination);
+    while (count > 0) {
+        if (position_ == end_) {
+            // Large blocks go straight from the stream; the buffer only serves small reads.
+            if (count >= buffer_.size()) {
+                const std::size_t got = stream_.Read(out, count);
+                if (got == 0) ThrowReadError();
+                out += got;
+                count -= got;
+                continue;
+            }
+            Refill();
+        }
+        const std::size_t n = std::min(count, end_ - position_);
+        std::memcpy(out, buffer_.data() + position_, n);
+        position_ += n;
+        out += n;
+        count -= n;
+    }
+}
+
+std::uint16_t ArchiveInput::ReadU16() {
+    std::uint8_t b[2];
+    ReadBytes(b, sizeof b);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::uint32_t ArchiveInput::ReadU32() {
+    std::uint8_t b[4];
+    ReadBytes(b, sizeof b);
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+std::uint64_t ArchiveInput::ReadU64() {
+    const std::uint64_t low = ReadU32();
+    const std::uint64_t high = ReadU32();
+    return low | (high << 32);
+}
+
+void ArchiveInput::Skip(std::uint64_t count) {
+    std::array<std::uint8_t, 256> sink{};
+    while (count > 0) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(count, sink.size()));
+        ReadBytes(sink.data(), n);
+        count -= n;
+    }
+}
+
+std::uint64_t ArchiveInput::Remaining() {
+    return (end_ - position_) + static_cast<std::uint64_t>(stream_.Remaining());
+}
+
+void ArchiveInput::RequireRemaining(std::uint64_t count) {
+    if (count > Remaining()) ThrowReadError();
+}
+
+std::string ArchiveInput::ReadShortString() {
+    const std::size_t length = ReadU8();
+    std::string text(length, '\0');
+    ReadBytes(text.data(), length);
+    return text;
+}
+
+std::vector<std::uint8_t> ArchiveInput::ReadBlock(std::uint64_t count) {
+    RequireRemaining(count);
+    std::vector<std::uint8_t> block;
+    try {
+        block.resize(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        throw EStreamError("Out of memory while expanding memory stream");
+    }
+    ReadBytes(block.data(), block.size());
+    return block;
+}
+
+std::string ArchiveInput::ReadText(std::uint64_t count) {
+    RequireRemaining(count);
+    std::string text(static_cast<std::size_t>(count), '\0');
+    ReadBytes(text.data(), text.size());
+    return text;
+}
+
+}  // namespace velkaris::assets

@@ -1,0 +1,28 @@
+#include "assets/Bitmap.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/Errors.h"
+#include "assets/Stream.h"
+
+namespace velkaris::assets {
+
+void TBitmap::ReadPictureData(TStream& stream) {
+    const std::uint32_t length = stream.ReadU32();
+    if (static_cast<std::int64_t>(length) > stream.Remaining()) throw EReadError(std::string(kStreamReadError));
+    std::vector<std::uint8_t> fileImage(length);
+    stream.ReadBuffer(fileImage.data(), fileImage.size());
+    // The file image's own length bounds what its header may claim.
+    TBytesViewStream view(fileImage);
+    dib_.LoadFromStream(view);
+}
+
+std::vector<std::uint32_t> TBitmap::PaletteEntries() const {
+    const TDIBSharedImage& image = dib_.Image();
+    if (image.Empty() || image.BitCount() > 8) return {};
+    const int count = std::min(image.ColorEntriesRead(), image.PaletteCount());
+    return {image.ColorTable().begin(), image.ColorTable().begin() + count};
+}
+
+}  // namespace velkaris::assets

@@ -1,0 +1,108 @@
+#include "assets/Dib.h"
+
+#include <array>
+#include <utility>
+
+#include "assets/DibPixels.h"
+#include "assets/Errors.h"
+#include "assets/Stream.h"
+
+namespace velkaris::assets {
+
+namespace {
+
+constexpr int kFileHeaderSize = 14;
+
+std::shared_ptr<TDIBSharedImage>& EmptyDibImageSlot() {
+    static std::shared_ptr<TDIBSharedImage> slot;
+    return slot;
+}
+
+void WriteFileHeader(TStream& stream, const TDIBSharedImage& image) {
+    const auto infoSize = static_cast<std::uint32_t>(image.InfoBlockSize());
+    const auto dataSize = static_cast<std::uint32_t>(image.ImageSize());
+    std::array<std::uint8_t, kFileHeaderSize> header{'B', 'M'};
+    const auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i) header[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put32(2, dataSize + infoSize + kFileHeaderSize);
+    put32(10, infoSize + kFileHeaderSize);
+    stream.WriteBuffer(header.data(), header.size());
+}
+
+}  // namespace
+
+std::shared_ptr<TDIBSharedImage> EmptyDibImage() {
+    auto& slot = EmptyDibImageSlot();
+    if (!slot) slot = TDIBSharedImage::ConstructEmpty();
+    return slot;
+}
+
+void DestroyEmptyDibImage() noexcept { EmptyDibImageSlot().reset(); }
+
+TDIB::TDIB() { AdoptImage(EmptyDibImage()); }
+
+void TDIB::AdoptImage(std::shared_ptr<TDIBSharedImage> store) {
+    if (!store || store == image_) return;
+    image_ = std::move(store);
+    requestedPixelFormat_ = image_->Format();
+}
+
+void TDIB::ReadPictureData(TStream& stream) {
+    auto store = TDIBSharedImage::ConstructEmpty();
+    store->ReadDibData(stream, image_->InMemory());
+    AdoptImage(std::move(store));
+}
+
+void TDIB::LoadFromStream(TStream& stream) {
+    std::uint8_t header[kFileHeaderSize];
+    const std::size_t got = stream.Read(header, 1);
+    if (got == 0) {
+        AdoptImage(EmptyDibImage());
+        return;
+    }
+    stream.ReadBuffer(header + 1, kFileHeaderSize - 1);
+    if (header[0] != 'B' || header[1] != 'M') throw EInvalidGraphic("Bitmap image is not valid");
+    const std::uint32_t pixelOffset = static_cast<std::uint32_t>(header[10]) | (static_cast<std::uint32_t>(header[11]) << 8) |
+                                      (static_cast<std::uint32_t>(header[12]) << 16) |
+                                      (static_cast<std::uint32_t>(header[13]) << 24);
+    std::optional<std::int64_t> offsetInDib;
+    if (pixelOffset >= kFileHeaderSize) offsetInDib = static_cast<std::int64_t>(pixelOffset) - kFileHeaderSize;
+
+    auto store = TDIBSharedImage::ConstructEmpty();
+    store->ReadDibData(stream, image_->InMemory(), offsetInDib);
+    AdoptImage(std::move(store));
+}
+
+void TDIB::WriteToStream(TStream& stream) const {
+    if (Empty()) return;
+    WriteFileHeader(stream, *image_);
+    WritePictureData(stream);
+}
+
+void TDIB::WritePictureData(TStream& stream) const {
+    if (Empty()) return;
+    stream.WriteBuffer(image_->InfoBlock().data(), image_->InfoBlock().size());
+    stream.WriteBuffer(image_->Bits().data(), static_cast<std::size_t>(image_->ImageSize()));
+}
+
+RgbImage TDIB::ToRgbImage() const {
+    if (!image_->Compressed()) return DibPixelsToRgbImage(*image_);
+    TDIBSharedImage drawable;
+    drawable.Decompress(*image_, false);
+    return DibPixelsToRgbImage(drawable);
+}
+
+std::vector<std::uint32_t> TDIB::PaletteEntries() const {
+    if (BitCount() > 8) return {};
+    return {image_->ColorTable().begin(), image_->ColorTable().end()};
+}
+
+void TDIB::MakeDrawable() {
+    if (!image_->InMemory()) return;
+    auto store = TDIBSharedImage::ConstructEmpty();
+    store->Decompress(*image_, false);
+    AdoptImage(std::move(store));
+}
+
+}  // namespace velkaris::assets

@@ -1,0 +1,317 @@
+#include "assets/DibSharedImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "assets/Errors.h"
+#include "assets/Rle.h"
+#include "assets/Stream.h"
+
+namespace velkaris::assets {
+
+namespace {
+
+constexpr int kInfoHeaderSize = 40;
+constexpr int kCoreHeaderSize = 12;
+constexpr int kMasksSize = 12;
+
+constexpr std::uint32_t kCompressionNone = 0;
+constexpr std::uint32_t kCompressionRle8 = 1;
+constexpr std::uint32_t kCompressionRle4 = 2;
+constexpr std::uint32_t kCompressionBitFields = 3;
+
+[[noreturn]] void ThrowInvalidDib() { throw EInvalidGraphic("DIB is invalid"); }
+[[noreturn]] void ThrowReadError() { throw EReadError(std::string(kStreamReadError)); }
+
+std::uint16_t LoadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+std::uint32_t LoadU32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void StoreU16(std::uint8_t* p, std::uint16_t value) {
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void StoreU32(std::uint8_t* p, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+bool UsesMasks(int bitCount) { return bitCount == 16 || bitCount == 32; }
+
+// The bit count and layout a store can hold.
+void ValidateFormat(int bitCount, const PixelFormat& format) {
+    const auto masksAre = [&](std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+        return format.RedMask == red && format.GreenMask == green && format.BlueMask == blue;
+    };
+    switch (bitCount) {
+        case 1: case 4: case 8: case 24: case 32:
+            if (!masksAre(0xFF0000, 0x00FF00, 0x0000FF)) throw EInvalidGraphicOperation("PixelFormat in invalid");
+            return;
+        case 16:
+            if (!masksAre(0x7C00, 0x03E0, 0x001F) && !masksAre(0xF800, 0x07E0, 0x001F)) {
+                throw EInvalidGraphicOperation("PixelFormat in invalid");
+            }
+            return;
+        default:
+            throw EInvalidGraphicOperation("Bitcount in invalid (" + std::to_string(bitCount) + ")");
+    }
+}
+
+std::int64_t RowBytesOf(std::int64_t width, int bitCount) { return (width * bitCount + 31) / 32 * 4; }
+
+// Size checks in 64 bits, before anything is allocated; the result is the pixel byte count.
+std::int64_t CheckedImageSize(std::int64_t width, std::int64_t height, int bitCount) {
+    if (width < 1 || height < 1) ThrowInvalidDib();
+    const std::int64_t imageSize = RowBytesOf(width, bitCount) * height;
+    if (imageSize > std::numeric_limits<std::int32_t>::max()) ThrowInvalidDib();
+    if (width * height > TDIBSharedImage::kMaxPixels) throw EOutOfMemory(std::string(kOutOfMemory));
+    return imageSize;
+}
+
+// The fixed part of a DIB header, whichever of the two kinds was read.
+struct DibHeader {
+    bool core = false;
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // negative: top row first
+    int bitCount = 0;
+    std::uint32_t compression = kCompressionNone;
+    std::uint32_t rleSize = 0;
+    std::int32_t colorsUsed = 0;
+};
+
+// Reads what is there of the first count bytes; a stream may hand them over in pieces.
+std::size_t ReadUpTo(TStream& stream, std::uint8_t* buffer, std::size_t count) {
+    std::size_t total = 0;
+    while (total < count) {
+        const std::size_t n = stream.Read(buffer + total, count - total);
+        if (n == 0) break;
+        total += n;
+    }
+    return total;
+}
+
+DibHeader ReadHeader(TStream& stream, std::uint32_t headerSize) {
+    DibHeader header;
+    if (headerSize == kCoreHeaderSize) {
+        std::uint8_t b[kCoreHeaderSize - 4];
+        stream.ReadBuffer(b, sizeof b);
+        header.core = true;
+        header.width = LoadU16(b);
+        header.height = LoadU16(b + 2);
+        header.bitCount = LoadU16(b + 6);
+    } else if (headerSize == kInfoHeaderSize) {
+        std::uint8_t b[kInfoHeaderSize - 4];
+        stream.ReadBuffer(b, sizeof b);
+        header.width = static_cast<std::int32_t>(LoadU32(b));
+        header.height = static_cast<std::int32_t>(LoadU32(b + 4));
+        header.bitCount = LoadU16(b + 10);
+        header.compression = LoadU32(b + 12);
+        header.rleSize = LoadU32(b + 16);
+        header.colorsUsed = static_cast<std::int32_t>(LoadU32(b + 28));
+    } else {
+        ThrowInvalidDib();
+    }
+    return header;
+}
+
+// Colour-table entries that follow the header: the colours used, or all that the bit count can
+// address when that is 0, never more than 256.
+int ColorEntryCount(const DibHeader& header) {
+    if (header.colorsUsed < 0) ThrowReadError();
+    int count = header.colorsUsed;
+    if (count == 0 && header.bitCount <= 8) count = 1 << header.bitCount;
+    return std::min(count, 256);
+}
+
+int ReadColorTable(TStream& stream, const DibHeader& header, DibColorTable& table) {
+    const int count = ColorEntryCount(header);
+    const int entrySize = header.core ? 3 : 4;
+    std::uint8_t raw[256 * 4];
+    stream.ReadBuffer(raw, static_cast<std::size_t>(count * entrySize));
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* entry = raw + i * entrySize;
+        table[static_cast<std::size_t>(i)] = RgbToQuad(entry[2], entry[1], entry[0]);
+    }
+    return count;
+}
+
+}  // namespace
+
+TDIBSharedImage::TDIBSharedImage() {
+    DibColorTable grey;
+    FillGreyPalette(grey);
+    SetColorTable(grey);
+    pixelFormat_ = MakePixelFormat(8, 8, 8);
+}
+
+std::shared_ptr<TDIBSharedImage> TDIBSharedImage::ConstructEmpty() { return std::make_shared<TDIBSharedImage>(); }
+
+std::uint32_t TDIBSharedImage::InfoCompression() const noexcept {
+    return infoBlock_.size() >= kInfoHeaderSize ? LoadU32(infoBlock_.data() + 16) : kCompressionNone;
+}
+
+const std::uint8_t* TDIBSharedImage::TopRow() const noexcept {
+    if (Empty() || compressed_) return nullptr;
+    return bits_.data() + static_cast<std::size_t>(height_ - 1) * static_cast<std::size_t>(rowBytes_);
+}
+
+void TDIBSharedImage::SetImageSizeInInfoBlock(std::uint32_t size) { StoreU32(infoBlock_.data() + 20, size); }
+
+void TDIBSharedImage::AllocatePixelMemory(std::size_t size, bool inMemory) {
+    try {
+        bits_.assign(size, 0);
+    } catch (const std::bad_alloc&) {
+        if (inMemory) throw EOutOfMemory(std::string(kOutOfMemory));
+        throw EOutOfResources("DIB cannot be made");
+    }
+}
+
+void TDIBSharedImage::AllocateImage(int width, int height, int bitCount, const PixelFormat& format,
+                                    const DibColorTable& colorTable, bool inMemory, bool compressed) {
+    ValidateFormat(bitCount, format);
+    const std::int64_t imageSize = CheckedImageSize(width, height, bitCount);
+
+    bitCount_ = bitCount;
+    height_ = height;
+    width_ = width;
+    rowBytes_ = static_cast<int>(RowBytesOf(width, bitCount));
+    imageSize_ = static_cast<int>(imageSize);
+    pixelFormat_ = format;
+    paletteCount_ = bitCount <= 8 ? 1 << bitCount : 0;
+
+    std::uint32_t compression = kCompressionNone;
+    if (UsesMasks(bitCount)) {
+        compression = kCompressionBitFields;
+    } else if (compressed && bitCount == 4) {
+        compression = kCompressionRle4;
+    } else if (compressed && bitCount == 8) {
+        compression = kCompressionRle8;
+    }
+    colorTableOffset_ = kInfoHeaderSize + (UsesMasks(bitCount) ? kMasksSize : 0);
+    infoBlock_.assign(static_cast<std::size_t>(colorTableOffset_ + 4 * paletteCount_), 0);
+    std::uint8_t* info = infoBlock_.data();
+    StoreU32(info, kInfoHeaderSize);
+    StoreU32(info + 4, static_cast<std::uint32_t>(width));
+    StoreU32(info + 8, static_cast<std::uint32_t>(height));
+    StoreU16(info + 12, 1);
+    StoreU16(info + 14, static_cast<std::uint16_t>(bitCount));
+    StoreU32(info + 16, compression);
+    SetImageSizeInInfoBlock(static_cast<std::uint32_t>(imageSize_));
+    if (UsesMasks(bitCount)) {
+        StoreU32(info + 40, format.RedMask);
+        StoreU32(info + 44, format.GreenMask);
+        StoreU32(info + 48, format.BlueMask);
+    }
+
+    colorTable_ = colorTable;
+    for (int i = 0; i < paletteCount_; ++i) {
+        StoreU32(info + colorTableOffset_ + 4 * i, colorTable_[static_cast<std::size_t>(i)]);
+    }
+
+    compressed_ = compression == kCompressionRle8 || compression == kCompressionRle4;
+    inMemory_ = inMemory || compressed_;
+    if (!compressed) AllocatePixelMemory(static_cast<std::size_t>(imageSize_), inMemory);
+}
+
+void TDIBSharedImage::ReadDibData(TStream& stream, bool inMemory, std::optional<std::int64_t> pixelDataOffset) {
+    const std::int64_t start = stream.Position();
+    std::uint8_t sizeBytes[4];
+    const std::size_t got = ReadUpTo(stream, sizeBytes, sizeof sizeBytes);
+    if (got == 0) return;
+    if (got < sizeof sizeBytes) ThrowInvalidDib();
+    const DibHeader header = ReadHeader(stream, LoadU32(sizeBytes));
+
+    PixelFormat format;
+    if (header.compression == kCompressionBitFields) {
+        const std::uint32_t red = stream.ReadU32();
+        const std::uint32_t green = stream.ReadU32();
+        const std::uint32_t blue = stream.ReadU32();
+        format = PixelFormatFromMasks(red, green, blue);
+    } else {
+        format = header.bitCount == 16 ? MakePixelFormat(5, 5, 5) : MakePixelFormat(8, 8, 8);
+    }
+
+    DibColorTable table{};
+    const int entriesRead = ReadColorTable(stream, header, table);
+
+    // Everything that can be told from the header is checked before any pixel memory is had.
+    ValidateFormat(header.bitCount, format);
+    const bool rle = header.compression == kCompressionRle8 || header.compression == kCompressionRle4;
+    if (header.compression > kCompressionBitFields) ThrowInvalidDib();
+    if (header.compression == kCompressionRle8 && header.bitCount != 8) ThrowInvalidDib();
+    if (header.compression == kCompressionRle4 && header.bitCount != 4) ThrowInvalidDib();
+    const std::int64_t height = header.height < 0 ? -header.height : header.height;
+    const std::int64_t imageSize = CheckedImageSize(header.width, height, header.bitCount);
+    if (rle && (header.rleSize == 0 || header.rleSize > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))) {
+        ThrowInvalidDib();
+    }
+
+    if (pixelDataOffset && start + *pixelDataOffset > stream.Position()) {
+        stream.SetPosition(start + *pixelDataOffset);
+    }
+    const std::int64_t needed = rle ? static_cast<std::int64_t>(header.rleSize) : imageSize;
+    if (stream.Remaining() < needed) ThrowReadError();
+
+    AllocateImage(static_cast<int>(header.width), static_cast<int>(height), header.bitCount, format, table, inMemory,
+                  rle);
+    colorEntriesRead_ = entriesRead;
+
+    if (rle) {
+        imageSize_ = static_cast<int>(header.rleSize);
+        SetImageSizeInInfoBlock(header.rleSize);
+        AllocatePixelMemory(header.rleSize, true);
+        stream.ReadBuffer(bits_.data(), bits_.size());
+    } else if (header.height > 0) {
+        stream.ReadBuffer(bits_.data(), bits_.size());
+    } else {
+        // Stored top row first: the first stored row becomes the picture's top row.
+        for (int i = 0; i < height_; ++i) {
+            const std::size_t row = static_cast<std::size_t>(height_ - 1 - i) * static_cast<std::size_t>(rowBytes_);
+            stream.ReadBuffer(bits_.data() + row, static_cast<std::size_t>(rowBytes_));
+        }
+    }
+}
+
+void TDIBSharedImage::Decompress(const TDIBSharedImage& source, bool inMemory) {
+    if (!source.Compressed()) {
+        CopyImage(source, inMemory);
+        return;
+    }
+    AllocateImage(source.Width(), source.Height(), source.BitCount(), source.Format(), source.ColorTable(), inMemory,
+                  false);
+    const RleTarget target{bits_, width_, height_, rowBytes_};
+    if (source.InfoCompression() == kCompressionRle8) {
+        DecodeRle8(source.Bits(), target);
+    } else if (source.InfoCompression() == kCompressionRle4) {
+        DecodeRle4(source.Bits(), target);
+    }
+}
+
+void TDIBSharedImage::CopyImage(const TDIBSharedImage& source, bool inMemory) {
+    if (source.Empty()) {
+        inMemory_ = inMemory;
+        return;
+    }
+    AllocateImage(source.Width(), source.Height(), source.BitCount(), source.Format(), source.ColorTable(), inMemory,
+                  false);
+    const std::size_t n = std::min(bits_.size(), source.Bits().size());
+    if (n != 0) std::memcpy(bits_.data(), source.Bits().data(), n);
+}
+
+void TDIBSharedImage::SetColorTable(const DibColorTable& table) {
+    colorTable_ = table;
+    paletteChanged_ = true;
+    if (imageSize_ > 0 && paletteCount_ > 0) {
+        for (int i = 0; i < paletteCount_; ++i) {
+            StoreU32(infoBlock_.data() + colorTableOffset_ + 4 * i, colorTable_[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+}  // namespace velkaris::assets

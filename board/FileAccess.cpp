@@ -1,0 +1,168 @@
+#include "board/FileAccess.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace velkaris::board {
+
+namespace {
+
+// Owns a descriptor for the writer's short life.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) noexcept : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int Get() const noexcept { return fd_; }
+    // Closes now, so a failing close can be told from a good one.
+    bool Close() noexcept
+    {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A new, empty file beside the target, with a name no other file has.
+struct SiblingFile {
+    Descriptor File;
+    std::filesystem::path Path;
+};
+
+std::optional<SiblingFile> CreateSibling(const std::filesystem::path& target)
+{
+    std::random_device entropy;
+    std::uniform_int_distribution<unsigned long long> suffix;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        auto name = "." + target.filename().string() + ".saving-" + std::to_string(suffix(entropy));
+        auto path = target.parent_path() / name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return SiblingFile{Descriptor(fd), std::move(path)};
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path)
+{
+    // Non-blocking, so that opening a pipe cannot hang before it is refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    ReadOnlyFile file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1))
+{
+}
+
+ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
+{
+    if (this != &other) {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+std::size_t ReadOnlyFile::Read(std::span<std::uint8_t> buffer)
+{
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const ssize_t count = ::read(descriptor_, buffer.data() + total, buffer.size() - total);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(count);
+    }
+    return total;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    if (!path.has_filename()) {
+        return false;
+    }
+    auto created = CreateSibling(path);
+    if (!created) {
+        return false;
+    }
+    auto& file = created->File;
+    const auto& temporary = created->Path;
+
+    // A replaced file keeps the permissions it had.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(file.Get(), existing.st_mode & 07777);
+    }
+
+    const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    const bool closed = file.Close();
+    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace velkaris::board

@@ -1,0 +1,38 @@
+#pragma once
+// The message loop's side of the game: it hands frames, clock ticks and input to the window,
+// and shows in the default error box any error that ends one of them; the next one runs as
+// usual.
+
+#include "game/platform/Platform.h"
+
+namespace velkaris::game {
+
+class TForm1;
+
+class Application final : public LoopHandlers {
+public:
+    Application(Platform& platform, TForm1& form) : platform_(platform), form_(form) {}
+
+    // Runs the window's start-up. A failing step shows its message and gives false: without
+    // its archives the game cannot run.
+    bool Start();
+
+    const Timer& FrameTimer() const override;
+    const Timer& PlayClock() const override;
+    bool Closed() const override;
+    void Frame() override;
+    void PlayClockTick() override;
+    void Click() override;
+    void MouseMove() override;
+    void KeyDown(int key) override;
+    void CloseRequested() override;
+
+private:
+    template <typename Handler>
+    void Guarded(Handler&& handler);
+
+    Platform& platform_;
+    TForm1& form_;
+};
+
+}  // namespace velkaris::game

@@ -1,0 +1,55 @@
+#include "game/Buttons.h"
+
+#include <array>
+
+namespace velkaris::game {
+namespace {
+
+struct HoverButtonEntry {
+    Highlight highlight;
+    ButtonRect rect;
+};
+
+// Indexed by HoverButton - 1. Some highlights sit one pixel off their neighbours on purpose:
+// they match the pictures they light up.
+constexpr std::array<HoverButtonEntry, kLastHoverButton> kHoverButtons = {{
+    {{"hotbutton", 262, 272}, kLevelListButton},
+    {{"hotbutton", 262, 318}, kLoadGameButton},
+    {{"hotbutton", 262, 363}, kOptionsButton},
+    {{"hotbutton", 262, 409}, kAboutButton},
+    {{"hotbutton", 262, 454}, kInfoButton},
+    {{"hotbutton", 262, 498}, kExitButton},
+    {{"hotbutton", 77, 534}, {102, 291, 529, 570}},
+    {{"hotbutton", 479, 535}, {504, 692, 530, 572}},
+    {{"hotbtn2", 310, 452}, {307, 348, 449, 490}},
+    {{"hotbtn2", 450, 453}, {447, 489, 449, 490}},
+    {{"hotbutton", 279, 168}, {309, 488, 158, 208}},
+    {{"hotbutton", 279, 284}, {309, 488, 274, 324}},
+    {{"hotbutton", 279, 342}, {309, 488, 332, 382}},
+    {{"hotbutton", 279, 397}, {309, 488, 387, 437}},
+    {{"hotbutton", 279, 225}, {309, 488, 215, 265}},
+    {{"hotbutton", 291, 543}, kInfoBackButton},
+    {{"hotbutton", 274, 539}, kAboutBackButton},
+    {{"undo_hot", 331, 560}, {331, 469, 560, 593}},
+}};
+
+}  // namespace
+
+std::optional<Highlight> HighlightOf(int hoverButton) {
+    if (hoverButton < 1 || hoverButton > kLastHoverButton) return std::nullopt;
+    return kHoverButtons[static_cast<std::size_t>(hoverButton - 1)].highlight;
+}
+
+ButtonRect HoverRect(int value) {
+    if (value < 1 || value > kLastHoverButton) return {1, 0, 1, 0};  // holds no point
+    return kHoverButtons[static_cast<std::size_t>(value - 1)].rect;
+}
+
+int HoverAt(std::span<const int> values, int x, int y) {
+    for (const int value : values) {
+        if (HoverRect(value).Contains(x, y)) return value;
+    }
+    return 0;
+}
+
+}  // namespace velkaris::game

@@ -1,0 +1,102 @@
+#pragma once
+// The game's only window: its components (the drawing control, the frame timer, the play clock,
+// the image and sound collections), the game state, start-up, the frame and the input
+// handlers. Everything it shows goes through the drawing control; everything it hears of the
+// machine comes through the platform.
+
+#include <string>
+#include <string_view>
+
+#include "assets/PictureCollection.h"
+#include "assets/WaveCollection.h"
+#include "game/GameState.h"
+#include "game/platform/DrawControl.h"
+#include "game/platform/Platform.h"
+
+namespace velkaris::game {
+
+class TForm1 {
+public:
+    static constexpr std::string_view kCaption = "Velkaris 2";
+    static constexpr int kDisplayWidth = 800;
+    static constexpr int kDisplayHeight = 600;
+    static constexpr int kDisplayBitCount = 16;
+
+    // programFolder: where the data folders and option.ini lie, ending with "/".
+    TForm1(Platform& platform, std::string programFolder);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Start-up: loads the archives, sets up the display and the state, reads the options.
+    // Stops at the first step that fails and throws its error.
+    void FormCreate();
+    void DXDraw1Initialize();
+    void DXDraw1Finalize();
+
+    // One frame.
+    void DXTimer1Timer();
+    // The click handler of the drawing control; runs only while attached.
+    void DXDraw1Click();
+    void DXDraw1MouseMove();
+    void FormKeyDown(int key);
+
+    void DrawIntro();
+    void DrawMainMenu();
+    void DrawInfo();
+    void DrawAbout();
+    void DrawOptions();
+
+    // Mode 0 reads option.ini into both option records; any other mode writes Options to it and
+    // copies it into SavedOptions. Both then set the speeds.
+    void ReadWriteOptions(int mode);
+    void OptionsClick(int x, int y);
+    // Effect 0 "downbtn", 1 "movebtn", 2 "goobject", 3 "win", when sound effects are on.
+    void PlaySoundEffect(int effect);
+
+    // Parts of the play frame.
+    void AdvanceAnimation();
+    void EdgeScroll();
+
+    // Closes the window: the program ends once the current handler returns.
+    void CloseForm();
+    bool Closed() const noexcept { return closed_; }
+
+    const std::string& ProgramFolder() const noexcept { return programFolder_; }
+    Platform& GetPlatform() noexcept { return platform_; }
+
+    // Collections first, so that the drawing control lets go of their surfaces before they go.
+    assets::TPictureCollection DXImageList1;
+    assets::TPictureCollection DXImageList2;
+    assets::TPictureCollection DXImageList3;
+    assets::TPictureCollection DXImageList4;
+    assets::TPictureCollection DXImageList5;
+    assets::TPictureCollection DXImageList6;
+    assets::TWaveCollection DXWaveList1;
+    DrawControl DXDraw1;
+    // Frame timer and play clock.
+    Timer DXTimer1;
+    Timer dxTimer4;
+    // Whether clicks on the drawing control reach DXDraw1Click.
+    bool ClickAttached = true;
+
+    GameState State;
+
+private:
+    void PlayFrame();
+    void DrawHighlight();
+    void DrawPointer();
+    void DrawPicture(std::string_view name, int x, int y);
+    void DrawItem(int index, int x, int y);
+
+    void MainMenuClick();
+    void OptionsScreenClick();
+    void InfoClick();
+    void AboutClick();
+
+    Platform& platform_;
+    std::string programFolder_;
+    bool closed_ = false;
+};
+
+}  // namespace velkaris::game

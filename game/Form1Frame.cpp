@@ -1,0 +1,94 @@
+#include "game/Buttons.h"
+#include "game/Form1.h"
+#include "game/platform/PictureSurfaces.h"
+
+namespace velkaris::game {
+namespace {
+
+constexpr int kCellWidth = 92;
+
+// Bounds of the edge scroll. They do not depend on the board's size, so an offset can pass one
+// by up to a step.
+constexpr int kScrollLeftBound = 0;
+constexpr int kScrollRightBound = 740;
+constexpr int kScrollTopBound = -42;
+constexpr int kScrollBottomBound = 150;
+
+std::string_view CursorPicture(int cursorKind) {
+    switch (cursorKind) {
+        case CursorArrow: return "cursor";
+        case CursorHand: return "cursorhand";
+        case CursorGo: return "cursorgo";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void TForm1::DXTimer1Timer() {
+    if (State.GameScreen >= 999) {
+        // The intro presents its own picture; no pointer, no highlight.
+        if (State.GameScreen == ScreenIntro) DrawIntro();
+        return;
+    }
+    const PointerPoint pointer = platform_.PointerPosition();
+    State.MouseX = pointer.x;
+    State.MouseY = pointer.y;
+
+    if (State.GameScreen == ScreenMainMenu) DrawMainMenu();
+    if (State.GameScreen == ScreenInfo) DrawInfo();
+    if (State.GameScreen == ScreenAbout) DrawAbout();
+    if (State.GameScreen == ScreenOptions) DrawOptions();
+    if (State.GameScreen == ScreenPlay) PlayFrame();
+
+    DrawHighlight();
+    DrawPointer();
+    DXDraw1.PresentFrame();
+}
+
+void TForm1::PlayFrame() {
+    DXDraw1.Back().FillColor(0);
+    if (!State.Moving) ClickAttached = true;
+    AdvanceAnimation();
+    EdgeScroll();
+}
+
+void TForm1::AdvanceAnimation() {
+    ++State.AnimTick;
+    if (State.AnimTick >= 6) {
+        ++State.AnimFrame;
+        State.AnimTick = 0;
+    }
+    if (State.AnimFrame >= GameState::AnimFrameCount) State.AnimFrame = 1;
+}
+
+void TForm1::EdgeScroll() {
+    auto& board = State.Board;
+    if (board.GridWidth * kCellWidth <= kDisplayWidth) return;
+    if (State.MouseX == 0 && board.ViewOffsetX >= kScrollLeftBound) board.ViewOffsetX -= State.ScrollStep;
+    if (State.MouseX == kDisplayWidth - 1 && board.ViewOffsetX <= kScrollRightBound)
+        board.ViewOffsetX += State.ScrollStep;
+    if (State.MouseY == 0 && board.ViewOffsetY >= kScrollTopBound) board.ViewOffsetY -= State.ScrollStep;
+    if (State.MouseY == kDisplayHeight - 1 && board.ViewOffsetY <= kScrollBottomBound)
+        board.ViewOffsetY += State.ScrollStep;
+}
+
+void TForm1::DrawHighlight() {
+    if (const auto highlight = HighlightOf(State.HoverButton))
+        DrawPicture(highlight->picture, highlight->x, highlight->y);
+}
+
+void TForm1::DrawPointer() {
+    const std::string_view picture = CursorPicture(State.CursorKind);
+    if (!picture.empty()) DrawPicture(picture, State.MouseX, State.MouseY);
+}
+
+void TForm1::DrawPicture(std::string_view name, int x, int y) {
+    DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, 0);
+}
+
+void TForm1::DrawItem(int index, int x, int y) {
+    DrawPattern(DXImageList1.ItemAt(index), DXDraw1.Back(), x, y, 0);
+}
+
+}  // namespace velkaris::game

@@ -1,0 +1,99 @@
+#include "game/Buttons.h"
+#include "game/Form1.h"
+
+namespace velkaris::game {
+namespace {
+
+constexpr int kEscape = 27;
+
+}  // namespace
+
+// Every handler tests the pointer position sampled at the start of the last frame, not the
+// position its event carries.
+void TForm1::DXDraw1Click() {
+    switch (State.GameScreen) {
+        case ScreenIntro: State.GameScreen = ScreenMainMenu; break;
+        case ScreenOptions: OptionsScreenClick(); break;
+        case ScreenMainMenu: MainMenuClick(); break;
+        case ScreenInfo: InfoClick(); break;
+        case ScreenAbout: AboutClick(); break;
+        default: break;
+    }
+}
+
+// Each entry is tested on its own, in this order, against the same point.
+void TForm1::MainMenuClick() {
+    const int x = State.MouseX;
+    const int y = State.MouseY;
+    if (kAboutButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        State.CursorKind = CursorArrow;
+        State.HoverButton = 0;
+        State.GameScreen = ScreenAbout;
+    }
+    if (kInfoButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        State.CursorKind = CursorArrow;
+        State.HoverButton = 0;
+        State.GameScreen = ScreenInfo;
+    }
+    if (kExitButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        CloseForm();
+    }
+    if (kOptionsButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        ReadWriteOptions(0);
+        State.HoverButton = 0;
+        State.GameScreen = ScreenOptions;
+    }
+}
+
+void TForm1::OptionsScreenClick() {
+    const int x = State.MouseX;
+    const int y = State.MouseY;
+    if (kOptionsCancelButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        State.GameScreen = ScreenMainMenu;
+    }
+    if (kOptionsOkButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        ReadWriteOptions(1);
+        State.GameScreen = ScreenMainMenu;
+    }
+    OptionsClick(x, y);
+}
+
+void TForm1::InfoClick() {
+    if (!kInfoBackButton.Contains(State.MouseX, State.MouseY)) return;
+    PlaySoundEffect(0);
+    State.HoverButton = 0;
+    State.GameScreen = ScreenMainMenu;
+}
+
+void TForm1::AboutClick() {
+    if (!kAboutBackButton.Contains(State.MouseX, State.MouseY)) return;
+    PlaySoundEffect(0);
+    State.HoverButton = 0;
+    State.GameScreen = ScreenMainMenu;
+}
+
+void TForm1::DXDraw1MouseMove() {
+    std::span<const int> hovers;
+    switch (State.GameScreen) {
+        case ScreenMainMenu: hovers = kMainMenuHovers; break;
+        case ScreenInfo: hovers = kInfoHovers; break;
+        case ScreenAbout: hovers = kAboutHovers; break;
+        default: return;
+    }
+    State.CursorKind = CursorArrow;
+    State.HoverButton = HoverAt(hovers, State.MouseX, State.MouseY);
+}
+
+void TForm1::FormKeyDown(int key) {
+    if (key != kEscape) return;
+    if (State.GameScreen == ScreenMainMenu) CloseForm();
+    if (State.GameScreen != ScreenPlay) State.GameScreen = ScreenMainMenu;
+}
+
+}  // namespace velkaris::game

@@ -1,0 +1,60 @@
+#pragma once
+// The game's full-screen drawing control: the back surface every frame is drawn into, the
+// display it is shown on, the colour tables, and the picture collections whose surfaces live
+// as long as the display does.
+
+#include <functional>
+#include <vector>
+
+#include "assets/PictureCollection.h"
+#include "game/platform/PictureSurfaces.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Surface.h"
+
+namespace velkaris::game {
+
+class DrawControl {
+public:
+    DrawControl(Platform& platform, int width, int height, int bitCount);
+    ~DrawControl();
+    DrawControl(const DrawControl&) = delete;
+    DrawControl& operator=(const DrawControl&) = delete;
+
+    // Raised after every successful initialisation, and when the display is given up.
+    std::function<void()> OnInitialize;
+    std::function<void()> OnFinalize;
+
+    // The collection's surfaces are made whenever the display initialises.
+    void BindPictures(assets::TPictureCollection& collection);
+
+    // Finalises first when already initialised; sets the display mode, makes the surfaces of
+    // the bound collections and raises OnInitialize. Throws "Display mode cannot be changed
+    // (%dx%d %dbit)".
+    void InitializeDisplay();
+    // Raises OnFinalize, frees the collections' surfaces and gives the display up.
+    void FinalizeDisplay();
+    bool Initialized() const noexcept { return initialized_; }
+    // Initialised and the display can show a picture.
+    bool CanDraw() const;
+
+    BackSurface& Back() noexcept { return back_; }
+    // Shows the back surface; nothing while it cannot draw.
+    void PresentFrame();
+
+    assets::TPictureCollection::ColorTableEntries ColorTable{};
+    assets::TPictureCollection::ColorTableEntries DefaultColorTable{};
+    // A 16-bit display has no palette, so the colour table changes nothing on screen.
+    void ApplyPalette() {}
+
+private:
+    Platform& platform_;
+    int width_;
+    int height_;
+    int bitCount_;
+    bool initialized_ = false;
+    BackSurface back_;
+    PictureSurfaceDevice pictureDevice_;
+    std::vector<assets::TPictureCollection*> pictures_;
+};
+
+}  // namespace velkaris::game

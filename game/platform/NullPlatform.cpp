@@ -1,0 +1,65 @@
+#include "game/platform/NullPlatform.h"
+
+#include <string>
+
+#include "assets/Errors.h"
+
+namespace velkaris::game {
+namespace {
+
+class RecordingSoundBuffer final : public assets::SoundBuffer {
+public:
+    RecordingSoundBuffer(const assets::TWave& wave, std::shared_ptr<RecordingSoundDevice::Log> log)
+        : wave_(wave), log_(std::move(log)) {}
+
+    void Play(bool looping) override {
+        playing_ = true;
+        generation_ = log_->generation;
+        log_->events.push_back({SoundEvent::Kind::Play, &wave_, looping});
+    }
+    void Stop() override {
+        if (IsPlaying()) log_->events.push_back({SoundEvent::Kind::Stop, &wave_, false});
+        playing_ = false;
+    }
+    void Rewind() override {}
+    bool IsPlaying() const override { return playing_ && generation_ == log_->generation; }
+    void SetFrequency(std::int32_t) override {}
+    void SetPan(std::int32_t) override {}
+    void SetVolume(std::int32_t) override {}
+    std::unique_ptr<assets::SoundBuffer> Duplicate() const override {
+        return std::make_unique<RecordingSoundBuffer>(wave_, log_);
+    }
+
+private:
+    const assets::TWave& wave_;
+    std::shared_ptr<RecordingSoundDevice::Log> log_;
+    bool playing_ = false;
+    unsigned generation_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<assets::SoundBuffer> RecordingSoundDevice::MakeBuffer(const assets::TWave& wave) {
+    return std::make_unique<RecordingSoundBuffer>(wave, log_);
+}
+
+NullPlatform::NullPlatform(bool withSound) {
+    if (withSound) sound_ = std::make_unique<RecordingSoundDevice>();
+}
+
+void NullPlatform::InitializeDisplay(int width, int height, int bitCount) {
+    if (failDisplayMode_) {
+        throw assets::Exception(DisplayModeError(width, height, bitCount));
+    }
+    displayReady_ = true;
+}
+
+void NullPlatform::Present(const BackSurface&) {
+    if (CanDraw()) ++presentCount_;
+}
+
+void NullPlatform::ShowMessage(MessageKind kind, std::string_view text) {
+    messages_.push_back({kind, std::string(text)});
+}
+
+}  // namespace velkaris::game

@@ -1,0 +1,90 @@
+#pragma once
+// A machine without window or speakers, for tests and headless runs: the pointer is wherever the
+// caller puts it, presented pictures and message boxes are counted and kept, and the sound
+// device keeps a log of what it was asked to play.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/WavePlayback.h"
+#include "game/platform/Platform.h"
+
+namespace velkaris::assets {
+class TWave;
+}
+
+namespace velkaris::game {
+
+struct SoundEvent {
+    enum class Kind { Play, Stop };
+    Kind kind = Kind::Play;
+    // The wave the playing buffer was made from.
+    const assets::TWave* wave = nullptr;
+    bool looping = false;
+};
+
+// Buffers play until they are stopped or FinishAll() lets every sound end.
+class RecordingSoundDevice final : public assets::SoundDevice {
+public:
+    struct Log {
+        std::vector<SoundEvent> events;
+        // Bumped by FinishAll: buffers started before it no longer play.
+        unsigned generation = 0;
+    };
+
+    bool Ready() const override { return true; }
+    std::unique_ptr<assets::SoundBuffer> MakeBuffer(const assets::TWave& wave) override;
+
+    const std::vector<SoundEvent>& Events() const noexcept { return log_->events; }
+    void ClearEvents() { log_->events.clear(); }
+    void FinishAll() { ++log_->generation; }
+
+private:
+    std::shared_ptr<Log> log_ = std::make_shared<Log>();
+};
+
+struct ShownMessage {
+    MessageKind kind = MessageKind::Error;
+    std::string text;
+};
+
+class NullPlatform final : public Platform {
+public:
+    // withSound false: a machine without sound device.
+    explicit NullPlatform(bool withSound = true);
+
+    void InitializeDisplay(int width, int height, int bitCount) override;
+    void FinalizeDisplay() override { displayReady_ = false; }
+    bool CanDraw() const override { return displayReady_ && visible_; }
+    void Present(const BackSurface& picture) override;
+    void HideSystemPointer() override { systemPointerHidden_ = true; }
+    PointerPoint PointerPosition() override { return pointer_; }
+    void ShowMessage(MessageKind kind, std::string_view text) override;
+    assets::SoundDevice* Sound() override { return sound_.get(); }
+
+    void MovePointer(int x, int y) { pointer_ = {x, y}; }
+    // As when the window is minimised (false) or shown again (true).
+    void SetVisible(bool visible) { visible_ = visible; }
+    // The next InitializeDisplay fails as a display without that mode would.
+    void FailDisplayMode() { failDisplayMode_ = true; }
+
+    bool DisplayReady() const noexcept { return displayReady_; }
+    bool SystemPointerHidden() const noexcept { return systemPointerHidden_; }
+    int PresentCount() const noexcept { return presentCount_; }
+    const std::vector<ShownMessage>& Messages() const noexcept { return messages_; }
+    RecordingSoundDevice* Recorder() noexcept { return sound_.get(); }
+
+private:
+    std::unique_ptr<RecordingSoundDevice> sound_;
+    PointerPoint pointer_;
+    bool displayReady_ = false;
+    bool visible_ = true;
+    bool failDisplayMode_ = false;
+    bool systemPointerHidden_ = false;
+    int presentCount_ = 0;
+    std::vector<ShownMessage> messages_;
+};
+
+}  // namespace velkaris::game

@@ -1,0 +1,73 @@
+#include "game/platform/PictureSurfaces.h"
+
+#include <cstddef>
+
+#include "game/platform/Rgb565.h"
+
+namespace velkaris::game {
+namespace {
+
+SurfacePtr SurfaceFromGraphic(const assets::TGraphic& graphic) {
+    const assets::RgbImage image = graphic.ToRgbImage();
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
+        return nullptr;
+    SurfacePtr surface = MakeRgb565Surface(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const std::uint32_t* from = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+        for (int x = 0; x < image.width; ++x) row[x] = Rgb565FromRgb(from[x]);
+    }
+    return surface;
+}
+
+PictureSurface* SurfaceOf(assets::TPictureCollectionItem& item) {
+    if (!item.Initialized() || item.Surfaces().empty()) return nullptr;
+    return dynamic_cast<PictureSurface*>(item.Surfaces().front().get());
+}
+
+}  // namespace
+
+PictureSurface::PictureSurface(SurfacePtr surface, bool transparent)
+    : surface_(std::move(surface)), transparent_(transparent) {}
+
+void PictureSurface::ApplyColorKey(assets::TColor color) {
+    const Pixel565 key = Rgb565FromColor(color);
+    SetColorKey(*surface_, transparent_ ? &key : nullptr);
+}
+
+void PictureSurfaceDevice::MakeResources(assets::TPictureCollection& collection) {
+    for (int index = 0; index < collection.ItemCount(); ++index) {
+        auto& item = collection.ItemAt(index);
+        item.ReleaseSurfaces();
+        if (const assets::TGraphic* graphic = item.Picture().Graphic()) {
+            if (SurfacePtr pixels = SurfaceFromGraphic(*graphic)) {
+                auto surface = std::make_unique<PictureSurface>(std::move(pixels), item.Transparent());
+                surface->ApplyColorKey(item.TransparentColor());
+                item.Surfaces().push_back(std::move(surface));
+            }
+        }
+        item.SetInitialized(true);
+    }
+}
+
+void DrawPattern(assets::TPictureCollectionItem& item, BackSurface& dest, int x, int y, int pattern) {
+    PictureSurface* surface = SurfaceOf(item);
+    if (!surface) return;
+    const auto rect = item.PatternRect(pattern);
+    if (!rect) return;
+    Blit(surface->Raw(), {rect->left, rect->top, rect->width, rect->height}, dest.Raw(), x, y);
+}
+
+void DrawPatternAlpha(assets::TPictureCollectionItem& item, BackSurface& dest,
+                      const Rect& destRect, int pattern, int alpha) {
+    PictureSurface* surface = SurfaceOf(item);
+    if (!surface) return;
+    const auto rect = item.PatternRect(pattern);
+    if (!rect) return;
+    BlitScaledAlpha(surface->Raw(), {rect->left, rect->top, rect->width, rect->height}, dest.Raw(),
+                    destRect, alpha);
+}
+
+}  // namespace velkaris::game

@@ -1,0 +1,233 @@
+#include "game/platform/SdlPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "assets/Errors.h"
+#include "game/platform/MixerSoundDevice.h"
+#include "game/platform/Surface.h"
+
+namespace velkaris::game {
+namespace {
+
+constexpr double kFallbackRefreshHz = 60.0;
+constexpr Uint32 kPlayClockIntervalMs = 1000;
+// How long the loop sleeps at most while no frame is due, so that it notices a change of the
+// timers made outside an event.
+constexpr Uint32 kIdleWaitMs = 100;
+
+double NowMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
+    SDL_SetMainReady();
+    // Without a sound device the game runs silently.
+    sound_ = MixerSoundDevice::Open();
+}
+
+SdlPlatform::~SdlPlatform() {
+    sound_.reset();
+    FinalizeDisplay();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
+    FinalizeDisplay();
+    const auto fail = [&](const char* step) {
+        std::fprintf(stderr, "%s: %s\n", step, SDL_GetError());
+        FinalizeDisplay();
+        throw assets::Exception(DisplayModeError(width, height, bitCount));
+    };
+    if (bitCount != 16) fail("Unsupported colour depth");
+    if (!videoStarted_) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
+        videoStarted_ = true;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   width, height,
+                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
+    if (!window_) fail("Cannot make the window");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) fail("Cannot make the renderer");
+    // The picture keeps its proportions; bars fill the rest of the screen.
+    if (SDL_RenderSetLogicalSize(renderer_.get(), width, height) != 0) fail("Cannot scale");
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
+                                     SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!texture_) fail("Cannot make the display texture");
+    width_ = width;
+    height_ = height;
+    shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    mustPresent_ = true;
+    SDL_RaiseWindow(window_.get());
+}
+
+void SdlPlatform::FinalizeDisplay() {
+    texture_.reset();
+    renderer_.reset();
+    window_.reset();
+    width_ = height_ = 0;
+}
+
+bool SdlPlatform::CanDraw() const {
+    if (!window_ || !texture_) return false;
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void SdlPlatform::Present(const BackSurface& picture) {
+    presentWaited_ = false;
+    if (!CanDraw() || picture.Width() != width_ || picture.Height() != height_) return;
+    const SDL_Surface& surface = picture.Raw();
+    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel565);
+    // An unchanged picture is already on screen; sending it again would only cost time.
+    bool changed = mustPresent_;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        auto* shownRow = shown_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        if (std::memcmp(shownRow, row, rowBytes) != 0) {
+            std::memcpy(shownRow, row, rowBytes);
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    mustPresent_ = false;
+    SDL_UpdateTexture(texture_.get(), nullptr, shown_.data(), static_cast<int>(rowBytes));
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    const double before = NowMs();
+    SDL_RenderPresent(renderer_.get());
+    // A present that returns long before a refresh has passed did not wait for the display.
+    presentWaited_ = NowMs() - before > FramePeriod() / 4;
+}
+
+void SdlPlatform::HideSystemPointer() { SDL_ShowCursor(SDL_DISABLE); }
+
+PointerPoint SdlPlatform::PointerPosition() {
+    if (!renderer_) return pointer_;
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    float logicalX = 0;
+    float logicalY = 0;
+    SDL_RenderWindowToLogical(renderer_.get(), windowX, windowY, &logicalX, &logicalY);
+    // Clamped, so the screen edges that scroll the board are reachable through the bars too.
+    pointer_.x = std::clamp(static_cast<int>(std::floor(logicalX)), 0, width_ - 1);
+    pointer_.y = std::clamp(static_cast<int>(std::floor(logicalY)), 0, height_ - 1);
+    return pointer_;
+}
+
+void SdlPlatform::ShowMessage(MessageKind kind, std::string_view text) {
+    const std::string message(text);
+    std::fprintf(stderr, "%s: %s\n", title_.c_str(), message.c_str());
+    Uint32 flags = SDL_MESSAGEBOX_ERROR;
+    if (kind == MessageKind::Warning) flags = SDL_MESSAGEBOX_WARNING;
+    if (kind == MessageKind::Information) flags = SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(flags, title_.c_str(), message.c_str(), window_.get());
+    mustPresent_ = true;
+}
+
+assets::SoundDevice* SdlPlatform::Sound() { return sound_.get(); }
+
+bool SdlPlatform::WindowActive() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+double SdlPlatform::FramePeriod() const {
+    SDL_DisplayMode mode{};
+    double hz = kFallbackRefreshHz;
+    if (window_) {
+        const int display = SDL_GetWindowDisplayIndex(window_.get());
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            hz = mode.refresh_rate;
+    }
+    return 1000.0 / hz;
+}
+
+void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
+    switch (event.type) {
+        case SDL_QUIT:
+            handlers.CloseRequested();
+            break;
+        case SDL_MOUSEMOTION:
+            handlers.MouseMove();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) leftButtonDown_ = true;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && leftButtonDown_) {
+                leftButtonDown_ = false;
+                handlers.Click();
+            }
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            handlers.KeyDown(key == SDLK_ESCAPE ? 27 : (key > 0 && key < 0x10000 ? key : 0));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            // Whatever covered or resized the window took the picture with it.
+            mustPresent_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            mustPresent_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::Run(LoopHandlers& handlers) {
+    double nextFrame = NowMs();
+    double nextTick = 0;
+    unsigned clockStarts = handlers.PlayClock().Starts();
+    if (handlers.PlayClock().Enabled()) nextTick = NowMs() + kPlayClockIntervalMs;
+
+    while (!handlers.Closed()) {
+        SDL_Event event;
+        while (!handlers.Closed() && SDL_PollEvent(&event)) Dispatch(event, handlers);
+        if (handlers.Closed()) break;
+
+        double now = NowMs();
+        const Timer& clock = handlers.PlayClock();
+        if (clock.Starts() != clockStarts) {
+            clockStarts = clock.Starts();
+            nextTick = now + kPlayClockIntervalMs;
+        }
+        if (clock.Enabled() && now >= nextTick) {
+            handlers.PlayClockTick();
+            nextTick += kPlayClockIntervalMs;
+            if (nextTick <= now) nextTick = now + kPlayClockIntervalMs;
+            continue;
+        }
+
+        const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();
+        if (framesRun && now >= nextFrame) {
+            handlers.Frame();
+            now = NowMs();
+            const double period = FramePeriod();
+            nextFrame = presentWaited_ ? now : std::max(nextFrame + period, now - period);
+            continue;
+        }
+
+        double waitUntil = framesRun ? nextFrame : now + kIdleWaitMs;
+        if (clock.Enabled()) waitUntil = std::min(waitUntil, nextTick);
+        const auto waitMs = static_cast<int>(std::ceil(std::max(waitUntil - now, 0.0)));
+        if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs) == 1) Dispatch(event, handlers);
+    }
+}
+
+}  // namespace velkaris::game

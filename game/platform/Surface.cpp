@@ -1,0 +1,157 @@
+#include "game/platform/Surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "game/platform/TextRenderer.h"
+
+namespace velkaris::game {
+namespace {
+
+Pixel565* Row(SDL_Surface& surface, int y) {
+    return reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                       static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+const Pixel565* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<const Pixel565*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+int BlendChannel(int source, int dest, int alpha) {
+    return (source * alpha + dest * (255 - alpha)) / 255;
+}
+
+Pixel565 Blend(Pixel565 source, Pixel565 dest, int alpha) {
+    const int r = BlendChannel(source >> 11, dest >> 11, alpha);
+    const int g = BlendChannel((source >> 5) & 0x3F, (dest >> 5) & 0x3F, alpha);
+    const int b = BlendChannel(source & 0x1F, dest & 0x1F, alpha);
+    return static_cast<Pixel565>((r << 11) | (g << 5) | b);
+}
+
+// Holds a surface locked for direct pixel access for as long as it lives.
+class SurfaceLock {
+public:
+    explicit SurfaceLock(SDL_Surface& surface) : surface_(surface) {
+        if (SDL_MUSTLOCK(&surface_)) SDL_LockSurface(&surface_);
+    }
+    ~SurfaceLock() {
+        if (SDL_MUSTLOCK(&surface_)) SDL_UnlockSurface(&surface_);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+
+private:
+    SDL_Surface& surface_;
+};
+
+}  // namespace
+
+SurfacePtr MakeRgb565Surface(int width, int height) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                      16, SDL_PIXELFORMAT_RGB565));
+    if (!surface) throw std::runtime_error(std::string("Cannot make a surface: ") + SDL_GetError());
+    return surface;
+}
+
+void SetColorKey(SDL_Surface& surface, const Pixel565* key) {
+    if (key) {
+        // Run-length encoding turns keyed blits of large, mostly opaque pictures into row copies.
+        SDL_SetColorKey(&surface, SDL_TRUE, *key);
+        SDL_SetSurfaceRLE(&surface, 1);
+    } else {
+        SDL_SetColorKey(&surface, SDL_FALSE, 0);
+        SDL_SetSurfaceRLE(&surface, 0);
+    }
+}
+
+void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x, int y) {
+    SDL_Rect from{sourceRect.left, sourceRect.top, sourceRect.width, sourceRect.height};
+    SDL_Rect to{x, y, sourceRect.width, sourceRect.height};
+    SDL_BlitSurface(&source, &from, &dest, &to);
+}
+
+void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest,
+                     const Rect& destRect, int alpha) {
+    if (alpha <= 0 || destRect.width <= 0 || destRect.height <= 0) return;
+    if (sourceRect.width <= 0 || sourceRect.height <= 0) return;
+    alpha = std::min(alpha, 255);
+    Uint32 keyValue = 0;
+    const bool keyed = SDL_GetColorKey(&source, &keyValue) == 0;
+
+    const int left = std::max(destRect.left, 0);
+    const int top = std::max(destRect.top, 0);
+    const int right = std::min(destRect.left + destRect.width, dest.w);
+    const int bottom = std::min(destRect.top + destRect.height, dest.h);
+    if (left >= right || top >= bottom) return;
+
+    SurfaceLock sourceLock(source);
+    SurfaceLock destLock(dest);
+    for (int y = top; y < bottom; ++y) {
+        const int sy = sourceRect.top + static_cast<int>(static_cast<long long>(y - destRect.top) *
+                                                         sourceRect.height / destRect.height);
+        if (sy < 0 || sy >= source.h) continue;
+        const Pixel565* from = Row(static_cast<const SDL_Surface&>(source), sy);
+        Pixel565* to = Row(dest, y);
+        for (int x = left; x < right; ++x) {
+            const int sx = sourceRect.left + static_cast<int>(static_cast<long long>(x - destRect.left) *
+                                                              sourceRect.width / destRect.width);
+            if (sx < 0 || sx >= source.w) continue;
+            const Pixel565 pixel = from[sx];
+            if (keyed && pixel == keyValue) continue;
+            to[x] = alpha == 255 ? pixel : Blend(pixel, to[x], alpha);
+        }
+    }
+}
+
+BackSurface::BackSurface(int width, int height)
+    : surface_(MakeRgb565Surface(width, height)), text_(std::make_unique<TextRenderer>()) {}
+
+BackSurface::~BackSurface() = default;
+
+void BackSurface::FillColor(Pixel565 value) { SDL_FillRect(surface_.get(), nullptr, value); }
+
+void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
+    const Pixel565 value = Rgb565FromColor(color);
+    SurfaceLock lock(*surface_);
+    // Integer stepping over the major axis; the end point itself is not set.
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    long long error = dx - dy;
+    long long x = x0;
+    long long y = y0;
+    while (x != x1 || y != y1) {
+        if (x >= 0 && y >= 0 && x < surface_->w && y < surface_->h)
+            Row(*surface_, static_cast<int>(y))[x] = value;
+        const long long doubled = 2 * error;
+        if (doubled > -dy) {
+            error -= dy;
+            x += sx;
+        }
+        if (doubled < dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+void BackSurface::DrawText(int x, int y, std::string_view text, std::int32_t color,
+                           int pointSize) {
+    const std::uint32_t rgb = RgbFromColor(color);
+    const SDL_Color textColor{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                              static_cast<Uint8>(rgb), 255};
+    // Points on a 96-dpi screen, rounded as the system does for font heights.
+    const int pixelSize = (pointSize * 96 + 36) / 72;
+    text_->Draw(*surface_, x, y, text, textColor, pixelSize);
+}
+
+Pixel565 BackSurface::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    return Row(*surface_, y)[x];
+}
+
+}  // namespace velkaris::game

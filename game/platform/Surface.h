@@ -1,0 +1,74 @@
+#pragma once
+// 16-bit surfaces in system memory and the drawing operations the game uses on its back
+// surface. Nothing here needs a window: the same surfaces serve the real display and headless
+// runs.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/platform/Rgb565.h"
+
+namespace velkaris::game {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An RGB565 surface without alpha channel; throws with SDL's reason when it cannot be made.
+SurfacePtr MakeRgb565Surface(int width, int height);
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Gives an RGB565 surface a colour key (pixels of that value are left out when it is drawn),
+// or none.
+void SetColorKey(SDL_Surface& surface, const Pixel565* key);
+
+// Copies sourceRect of source onto dest with its top-left corner at (x, y), clipped, leaving
+// out the source's colour key.
+void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x, int y);
+
+// Scales sourceRect into destRect with nearest-neighbour sampling and blends it over what is
+// there with strength alpha (0 or less draws nothing, 255 or more replaces), leaving out the
+// source's colour key. Both surfaces are RGB565.
+void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest,
+                     const Rect& destRect, int alpha);
+
+class TextRenderer;
+
+// The 800 x 600 picture every frame is drawn into before it is shown.
+class BackSurface {
+public:
+    BackSurface(int width, int height);
+    ~BackSurface();
+    BackSurface(const BackSurface&) = delete;
+    BackSurface& operator=(const BackSurface&) = delete;
+
+    int Width() const noexcept { return surface_->w; }
+    int Height() const noexcept { return surface_->h; }
+    SDL_Surface& Raw() noexcept { return *surface_; }
+    const SDL_Surface& Raw() const noexcept { return *surface_; }
+
+    // The whole surface set to one device pixel value.
+    void FillColor(Pixel565 value);
+    // A one-pixel line from (x0, y0) towards (x1, y1), without its end point, clipped.
+    void DrawLine(int x0, int y0, int x1, int y1, std::int32_t color);
+    // Text without background, its top-left corner at (x, y); pointSize as on a 96-dpi screen.
+    void DrawText(int x, int y, std::string_view text, std::int32_t color, int pointSize);
+
+    Pixel565 PixelAt(int x, int y) const;
+
+private:
+    SurfacePtr surface_;
+    std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace velkaris::game

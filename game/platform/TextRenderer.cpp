@@ -1,0 +1,59 @@
+#include "game/platform/TextRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace velkaris::game {
+namespace {
+
+constexpr std::array<const char*, 3> kFontFiles = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+};
+
+}  // namespace
+
+TextRenderer::TextRenderer() { initialized_ = TTF_Init() == 0; }
+
+TextRenderer::~TextRenderer() {
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (initialized_) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::FontOfSize(int pixelSize) {
+    if (!initialized_) return nullptr;
+    if (const auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
+    TTF_Font* font = nullptr;
+    for (const char* file : kFontFiles) {
+        font = TTF_OpenFont(file, pixelSize);
+        if (font) break;
+    }
+    if (!font && !reportedMissingFont_) {
+        reportedMissingFont_ = true;
+        std::fprintf(stderr, "No font found for the game's text (looked for %s)\n", kFontFiles[0]);
+    }
+    fonts_[pixelSize] = font;
+    return font;
+}
+
+void TextRenderer::Draw(SDL_Surface& dest, int x, int y, std::string_view text, SDL_Color color,
+                        int pixelSize) {
+    if (text.empty()) return;
+    TTF_Font* font = FontOfSize(pixelSize);
+    if (!font) return;
+    const std::string copy(text);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rendered(
+        TTF_RenderUTF8_Blended(font, copy.c_str(), color), SDL_FreeSurface);
+    if (!rendered) return;
+    SDL_Rect where{x, y, rendered->w, rendered->h};
+    SDL_BlitSurface(rendered.get(), nullptr, &dest, &where);
+}
+
+}  // namespace velkaris::game

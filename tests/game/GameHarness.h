@@ -1,0 +1,84 @@
+#pragma once
+// Runs the whole game headless on the sample data set in a program folder of its own: frames,
+// pointer moves, clicks and keys go in; state, sounds asked for and the back surface's pixels
+// come out.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "assets/DibUnit.h"
+#include "game/Application.h"
+#include "game/Form1.h"
+#include "game/platform/NullPlatform.h"
+#include "game/platform/Rgb565.h"
+
+namespace velkaris::game::testing {
+
+// The sample data the build writes beside the programs.
+inline std::filesystem::path SampleData() { return VELKARIS_RUNTIME_DIR; }
+
+struct Area {
+    int left = 0;
+    int top = 0;
+    int right = -1;   // exclusive
+    int bottom = -1;  // exclusive
+    bool Contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
+};
+
+class GameHarness {
+public:
+    struct Setup {
+        bool withSound = true;
+        // Sample files left out of the program folder, such as "dxg/ball.dxg" or "option.ini".
+        std::vector<std::string> leaveOut;
+    };
+
+    GameHarness() : GameHarness(Setup{}) {}
+    explicit GameHarness(const Setup& setup);
+
+    // Start-up; false when a step failed (its message is then in Messages()).
+    bool Start() { return app.Start(); }
+    // Start-up, then the intro skipped with a click and one main-menu frame drawn.
+    void StartAtMainMenu();
+
+    void Frames(int count = 1);
+    // The pointer goes to (x, y); a frame samples it and the pointer-move handler runs.
+    void PointAt(int x, int y);
+    void ClickAt(int x, int y);
+    void Click() { app.Click(); }
+    void Escape() { app.KeyDown(27); }
+
+    GameState& State() { return form.State; }
+    const std::vector<ShownMessage>& Messages() const { return platform.Messages(); }
+
+    // What the sound device was asked, oldest first, as "play downbtn", "loop main",
+    // "stop main"; cleared by ClearSounds.
+    std::vector<std::string> Sounds();
+    void ClearSounds() { platform.Recorder()->ClearEvents(); }
+
+    Pixel565 Pixel(int x, int y) { return form.DXDraw1.Back().PixelAt(x, y); }
+    // Every drawn pixel of the item's pattern lies on the back surface with its top-left corner
+    // at (x, y), outside skip.
+    ::testing::AssertionResult ShowsPicture(assets::TPictureCollectionItem& item, int x, int y,
+                                            Area skip = {}, int pattern = 0);
+    ::testing::AssertionResult ShowsPicture(std::string_view name, int x, int y, Area skip = {}) {
+        return ShowsPicture(form.DXImageList1.FindByName(name), x, y, skip);
+    }
+    // The screen area the pointer picture covers now.
+    Area PointerArea();
+
+    std::string OptionFile() const { return folder.File("option.ini"); }
+
+    TempFolder folder;
+    assets::DibUnit dibUnit;
+    NullPlatform platform;
+    TForm1 form;
+    Application app;
+};
+
+}  // namespace velkaris::game::testing

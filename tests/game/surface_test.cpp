@@ -1,0 +1,126 @@
+#include "game/platform/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include "game/platform/Rgb565.h"
+
+namespace velkaris::game {
+namespace {
+
+void SetPixel(SDL_Surface& surface, int x, int y, Pixel565 value) {
+    reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch)[x] = value;
+}
+
+// A 4 x 2 picture: the left column in the key's colour, the rest red.
+SurfacePtr KeyedPicture(Pixel565 key) {
+    SurfacePtr picture = MakeRgb565Surface(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) SetPixel(*picture, x, y, x == 0 ? key : Rgb565(255, 0, 0));
+    }
+    SetColorKey(*picture, &key);
+    return picture;
+}
+
+TEST(Rgb565Test, ColoursAreReducedByDroppingLowBits) {
+    EXPECT_EQ(Rgb565(255, 255, 255), 0xFFFF);
+    EXPECT_EQ(Rgb565(0x07, 0x03, 0x07), 0) << "near black falls onto black";
+    EXPECT_EQ(Rgb565FromRgb(0xFF00FF), Rgb565(255, 0, 255));
+    // Red in the low byte of a colour setting, blue in the third.
+    EXPECT_EQ(Rgb565FromColor(0x0000FF), Rgb565(255, 0, 0));
+    EXPECT_EQ(Rgb565FromColor(0xFF0000), Rgb565(0, 0, 255));
+    EXPECT_EQ(RgbFromColor(static_cast<std::int32_t>(0x80000005u)), 0xFFFFFFu) << "window colour";
+}
+
+TEST(SurfaceTest, BlitLeavesOutTheKeyAndClipsAtEveryEdge) {
+    BackSurface back(8, 4);
+    back.FillColor(Rgb565(0, 0, 255));
+    SurfacePtr picture = KeyedPicture(Rgb565(255, 0, 255));
+    Blit(*picture, {0, 0, 4, 2}, back.Raw(), -2, 3);
+    EXPECT_EQ(back.PixelAt(0, 3), Rgb565(255, 0, 0));
+    EXPECT_EQ(back.PixelAt(1, 3), Rgb565(255, 0, 0));
+    EXPECT_EQ(back.PixelAt(2, 3), Rgb565(0, 0, 255));
+    Blit(*picture, {0, 0, 4, 2}, back.Raw(), 5, 0);
+    EXPECT_EQ(back.PixelAt(5, 0), Rgb565(0, 0, 255)) << "key pixel left out";
+    EXPECT_EQ(back.PixelAt(6, 0), Rgb565(255, 0, 0));
+    EXPECT_EQ(back.PixelAt(7, 1), Rgb565(255, 0, 0));
+}
+
+TEST(SurfaceTest, ColoursNearTheKeyDropOutAsOnA16BitDisplay) {
+    BackSurface back(4, 1);
+    back.FillColor(0);
+    SurfacePtr picture = MakeRgb565Surface(2, 1);
+    SetPixel(*picture, 0, 0, Rgb565FromRgb(0xFC02FB));  // reduces to the key's 16-bit value
+    SetPixel(*picture, 1, 0, Rgb565FromRgb(0xF700FF));  // one step of red away: drawn
+    const Pixel565 key = Rgb565FromColor(0xFF00FF);
+    SetColorKey(*picture, &key);
+    Blit(*picture, {0, 0, 2, 1}, back.Raw(), 0, 0);
+    EXPECT_EQ(back.PixelAt(0, 0), 0);
+    EXPECT_EQ(back.PixelAt(1, 0), Rgb565FromRgb(0xF700FF));
+}
+
+TEST(SurfaceTest, ScaledAlphaBlendsOverWhatIsThere) {
+    const Pixel565 key = Rgb565(255, 0, 255);
+    struct Case {
+        int alpha;
+        Pixel565 expected;
+    };
+    const Case cases[] = {
+        {0, Rgb565(0, 0, 0)},
+        {-5, Rgb565(0, 0, 0)},
+        {255, Rgb565(255, 0, 0)},
+        {400, Rgb565(255, 0, 0)},
+        {102, static_cast<Pixel565>((31 * 102 / 255) << 11)},
+    };
+    for (const auto& c : cases) {
+        BackSurface back(8, 4);
+        back.FillColor(0);
+        SurfacePtr picture = KeyedPicture(key);
+        // Twice as wide and high: every picture pixel covers 2 x 2 screen pixels.
+        BlitScaledAlpha(*picture, {0, 0, 4, 2}, back.Raw(), {0, 0, 8, 4}, c.alpha);
+        EXPECT_EQ(back.PixelAt(0, 0), 0) << "key pixels stay out, alpha " << c.alpha;
+        EXPECT_EQ(back.PixelAt(1, 3), 0) << "alpha " << c.alpha;
+        EXPECT_EQ(back.PixelAt(2, 0), c.expected) << "alpha " << c.alpha;
+        EXPECT_EQ(back.PixelAt(7, 3), c.expected) << "alpha " << c.alpha;
+    }
+}
+
+TEST(SurfaceTest, ScaledAlphaIsClippedToTheSurface) {
+    BackSurface back(4, 4);
+    back.FillColor(0);
+    SurfacePtr picture = KeyedPicture(Rgb565(255, 0, 255));
+    BlitScaledAlpha(*picture, {1, 0, 3, 2}, back.Raw(), {-3, 2, 9, 6}, 255);
+    EXPECT_EQ(back.PixelAt(0, 1), 0);
+    EXPECT_EQ(back.PixelAt(0, 2), Rgb565(255, 0, 0));
+    EXPECT_EQ(back.PixelAt(3, 3), Rgb565(255, 0, 0));
+}
+
+TEST(SurfaceTest, LinesLeaveOutTheirEndPoint) {
+    BackSurface back(6, 6);
+    back.FillColor(0);
+    back.DrawLine(0, 0, 4, 2, 0xFFFFFF);
+    EXPECT_EQ(back.PixelAt(0, 0), 0xFFFF);
+    EXPECT_EQ(back.PixelAt(2, 1), 0xFFFF);
+    EXPECT_EQ(back.PixelAt(4, 2), 0) << "end point";
+    back.DrawLine(-10, 5, 20, 5, 0x0000FF);  // clipped, not written outside
+    EXPECT_EQ(back.PixelAt(0, 5), Rgb565(255, 0, 0));
+    EXPECT_EQ(back.PixelAt(5, 5), Rgb565(255, 0, 0));
+}
+
+TEST(SurfaceTest, TextIsDrawnWithoutBackground) {
+    BackSurface back(120, 30);
+    back.FillColor(Rgb565(0, 0, 255));
+    back.DrawText(2, 2, "Level12 DateTime", 0xFFFFFF, 8);
+    int white = 0;
+    int blue = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            white += back.PixelAt(x, y) == 0xFFFF;
+            blue += back.PixelAt(x, y) == Rgb565(0, 0, 255);
+        }
+    }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(blue, 120 * 30 / 2);
+}
+
+}  // namespace
+}  // namespace velkaris::game

@@ -1,0 +1,15 @@
+# The game: its pieces on their own, and the whole game run headless on the sample data.
+set(game_tests ${CMAKE_CURRENT_LIST_DIR})
+velkaris_add_test(game_ini_file_test SOURCES ${game_tests}/ini_file_test.cpp LIBS velkaris_game)
+velkaris_add_test(game_options_test SOURCES ${game_tests}/options_test.cpp LIBS velkaris_game)
+velkaris_add_test(game_surface_test SOURCES ${game_tests}/surface_test.cpp LIBS velkaris_game)
+velkaris_add_test(game_form_test
+  SOURCES ${game_tests}/GameHarness.cpp ${game_tests}/startup_test.cpp ${game_tests}/menu_screens_test.cpp
+          ${game_tests}/options_screen_test.cpp ${game_tests}/frame_test.cpp
+  LIBS velkaris_game)
+# The harness copies the sample data and the startup test runs the program itself.
+add_dependencies(game_form_test Orvandel)
+if(TARGET velkaris_sampledata_files)
+  add_dependencies(game_form_test velkaris_sampledata_files)
+endif()
+velkaris_add_test(game_sound_device_test SOURCES ${game_tests}/sound_device_test.cpp LIBS velkaris_game)

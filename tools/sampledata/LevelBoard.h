@@ -1,0 +1,40 @@
+#pragma once
+// A level as the tool builds it: an N x N board of cells with a piece kind, a piece number and
+// a floor tile, and its level file bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkaris::sampledata {
+
+inline constexpr const char* kKindLand = "0";
+inline constexpr const char* kKindBall = "1";
+inline constexpr const char* kKindOther = "2";
+inline constexpr const char* kKindObjectBall = "3";
+inline constexpr int kFilledTarget = 16;
+
+struct LevelCell {
+    std::string kind;  // "" empty, "0" land, "1" ball, "2" other, "3" object ball
+    int piece = -1;
+    int surface = -1;
+};
+
+struct LevelBoard {
+    int size = 0;                  // N: the board is N x N
+    std::vector<LevelCell> cells;  // [i][j] at i * size + j
+
+    LevelBoard() = default;
+    explicit LevelBoard(int n) : size(n), cells(static_cast<std::size_t>(n) * n) {}
+    bool Contains(int i, int j) const { return i >= 0 && j >= 0 && i < size && j < size; }
+    LevelCell& At(int i, int j) { return cells[static_cast<std::size_t>(i) * size + j]; }
+    const LevelCell& At(int i, int j) const { return cells[static_cast<std::size_t>(i) * size + j]; }
+};
+
+// The level file: signature, sizes, the computed diamonds, then the cell records.
+std::vector<std::uint8_t> EncodeLevelFile(const LevelBoard& board);
+// Reads a level file back (for checks); nothing when it is not a complete square level.
+std::optional<LevelBoard> DecodeLevelFile(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace velkaris::sampledata
