@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/BoundedStream.h"
 #include "assets/Errors.h"
 #include "assets/Stream.h"
 
@@ -11,11 +12,10 @@ namespace velkaris::assets {
 void TBitmap::ReadPictureData(TStream& stream) {
     const std::uint32_t length = stream.ReadU32();
     if (static_cast<std::int64_t>(length) > stream.Remaining()) throw EReadError(std::string(kStreamReadError));
-    std::vector<std::uint8_t> fileImage(length);
-    stream.ReadBuffer(fileImage.data(), fileImage.size());
-    // The file image's own length bounds what its header may claim.
-    TBytesViewStream view(fileImage);
-    dib_.LoadFromStream(view);
+    // Read in place; the file image's own length bounds what its header may claim.
+    TBoundedStream fileImage(stream, length);
+    dib_.LoadFromStream(fileImage);
+    fileImage.SkipToEnd();
 }
 
 std::vector<std::uint32_t> TBitmap::PaletteEntries() const {

@@ -53,16 +53,30 @@ void ConvertRow565(Row row, std::uint32_t* out, int width) {
     }
 }
 
+std::uint32_t LoadLittle32(Row p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
 void ConvertRow24(Row row, std::uint32_t* out, int width) {
-    for (int x = 0; x < width; ++x, row += 3) {
+    int x = 0;
+    // Four pixels are twelve bytes: three whole words, unpacked without per-byte work.
+    for (; x + 4 <= width; x += 4, row += 12) {
+        const std::uint32_t a = LoadLittle32(row);      // b0 g0 r0 b1
+        const std::uint32_t b = LoadLittle32(row + 4);  // g1 r1 b2 g2
+        const std::uint32_t c = LoadLittle32(row + 8);  // r2 b3 g3 r3
+        out[x] = a & 0xFFFFFF;
+        out[x + 1] = (a >> 24) | ((b & 0xFFFF) << 8);
+        out[x + 2] = (b >> 16) | ((c & 0xFF) << 16);
+        out[x + 3] = c >> 8;
+    }
+    for (; x < width; ++x, row += 3) {
         out[x] = (static_cast<std::uint32_t>(row[2]) << 16) | (static_cast<std::uint32_t>(row[1]) << 8) | row[0];
     }
 }
 
 void ConvertRow32(Row row, std::uint32_t* out, int width) {
-    for (int x = 0; x < width; ++x, row += 4) {
-        out[x] = (static_cast<std::uint32_t>(row[2]) << 16) | (static_cast<std::uint32_t>(row[1]) << 8) | row[0];
-    }
+    for (int x = 0; x < width; ++x, row += 4) out[x] = LoadLittle32(row) & 0xFFFFFF;
 }
 
 }  // namespace

@@ -158,14 +158,15 @@ std::uint32_t TDIBSharedImage::InfoCompression() const noexcept {
 
 const std::uint8_t* TDIBSharedImage::TopRow() const noexcept {
     if (Empty() || compressed_) return nullptr;
-    return bits_.data() + static_cast<std::size_t>(height_ - 1) * static_cast<std::size_t>(rowBytes_);
+    return bits_.get() + static_cast<std::size_t>(height_ - 1) * static_cast<std::size_t>(rowBytes_);
 }
 
 void TDIBSharedImage::SetImageSizeInInfoBlock(std::uint32_t size) { StoreU32(infoBlock_.data() + 20, size); }
 
-void TDIBSharedImage::AllocatePixelMemory(std::size_t size, bool inMemory) {
+void TDIBSharedImage::AllocatePixelMemory(std::size_t size, bool inMemory, bool zeroPixels) {
     try {
-        bits_.assign(size, 0);
+        bits_ = zeroPixels ? std::make_unique<std::uint8_t[]>(size) : std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        bitsSize_ = size;
     } catch (const std::bad_alloc&) {
         if (inMemory) throw EOutOfMemory(std::string(kOutOfMemory));
         throw EOutOfResources("DIB cannot be made");
@@ -174,6 +175,11 @@ void TDIBSharedImage::AllocatePixelMemory(std::size_t size, bool inMemory) {
 
 void TDIBSharedImage::AllocateImage(int width, int height, int bitCount, const PixelFormat& format,
                                     const DibColorTable& colorTable, bool inMemory, bool compressed) {
+    Allocate(width, height, bitCount, format, colorTable, inMemory, compressed, true);
+}
+
+void TDIBSharedImage::Allocate(int width, int height, int bitCount, const PixelFormat& format,
+                               const DibColorTable& colorTable, bool inMemory, bool compressed, bool zeroPixels) {
     ValidateFormat(bitCount, format);
     const std::int64_t imageSize = CheckedImageSize(width, height, bitCount);
 
@@ -216,7 +222,7 @@ void TDIBSharedImage::AllocateImage(int width, int height, int bitCount, const P
 
     compressed_ = compression == kCompressionRle8 || compression == kCompressionRle4;
     inMemory_ = inMemory || compressed_;
-    if (!compressed) AllocatePixelMemory(static_cast<std::size_t>(imageSize_), inMemory);
+    if (!compressed) AllocatePixelMemory(static_cast<std::size_t>(imageSize_), inMemory, zeroPixels);
 }
 
 void TDIBSharedImage::ReadDibData(TStream& stream, bool inMemory, std::optional<std::int64_t> pixelDataOffset) {
@@ -258,22 +264,23 @@ void TDIBSharedImage::ReadDibData(TStream& stream, bool inMemory, std::optional<
     const std::int64_t needed = rle ? static_cast<std::int64_t>(header.rleSize) : imageSize;
     if (stream.Remaining() < needed) ThrowReadError();
 
-    AllocateImage(static_cast<int>(header.width), static_cast<int>(height), header.bitCount, format, table, inMemory,
-                  rle);
+    // Every pixel byte is read below (or the read fails and the store is dropped).
+    Allocate(static_cast<int>(header.width), static_cast<int>(height), header.bitCount, format, table, inMemory, rle,
+             false);
     colorEntriesRead_ = entriesRead;
 
     if (rle) {
         imageSize_ = static_cast<int>(header.rleSize);
         SetImageSizeInInfoBlock(header.rleSize);
-        AllocatePixelMemory(header.rleSize, true);
-        stream.ReadBuffer(bits_.data(), bits_.size());
+        AllocatePixelMemory(header.rleSize, true, false);
+        stream.ReadBuffer(bits_.get(), bitsSize_);
     } else if (header.height > 0) {
-        stream.ReadBuffer(bits_.data(), bits_.size());
+        stream.ReadBuffer(bits_.get(), bitsSize_);
     } else {
         // Stored top row first: the first stored row becomes the picture's top row.
         for (int i = 0; i < height_; ++i) {
             const std::size_t row = static_cast<std::size_t>(height_ - 1 - i) * static_cast<std::size_t>(rowBytes_);
-            stream.ReadBuffer(bits_.data() + row, static_cast<std::size_t>(rowBytes_));
+            stream.ReadBuffer(bits_.get() + row, static_cast<std::size_t>(rowBytes_));
         }
     }
 }
@@ -285,7 +292,7 @@ void TDIBSharedImage::Decompress(const TDIBSharedImage& source, bool inMemory) {
     }
     AllocateImage(source.Width(), source.Height(), source.BitCount(), source.Format(), source.ColorTable(), inMemory,
                   false);
-    const RleTarget target{bits_, width_, height_, rowBytes_};
+    const RleTarget target{Bits(), width_, height_, rowBytes_};
     if (source.InfoCompression() == kCompressionRle8) {
         DecodeRle8(source.Bits(), target);
     } else if (source.InfoCompression() == kCompressionRle4) {
@@ -300,8 +307,8 @@ void TDIBSharedImage::CopyImage(const TDIBSharedImage& source, bool inMemory) {
     }
     AllocateImage(source.Width(), source.Height(), source.BitCount(), source.Format(), source.ColorTable(), inMemory,
                   false);
-    const std::size_t n = std::min(bits_.size(), source.Bits().size());
-    if (n != 0) std::memcpy(bits_.data(), source.Bits().data(), n);
+    const std::size_t n = std::min(bitsSize_, source.Bits().size());
+    if (n != 0) std::memcpy(bits_.get(), source.Bits().data(), n);
 }
 
 void TDIBSharedImage::SetColorTable(const DibColorTable& table) {

@@ -73,14 +73,17 @@ public:
     std::uint32_t InfoCompression() const noexcept;
 
     // Bottom row first; ImageSize bytes.
-    std::span<const std::uint8_t> Bits() const noexcept { return bits_; }
-    std::span<std::uint8_t> Bits() noexcept { return bits_; }
+    std::span<const std::uint8_t> Bits() const noexcept { return {bits_.get(), bitsSize_}; }
+    std::span<std::uint8_t> Bits() noexcept { return {bits_.get(), bitsSize_}; }
     // The picture's top row, or null for an empty or compressed store.
     const std::uint8_t* TopRow() const noexcept;
 
 private:
+    // zeroPixels false: the caller overwrites every byte before the store is used.
+    void Allocate(int width, int height, int bitCount, const PixelFormat& format, const DibColorTable& colorTable,
+                  bool inMemory, bool compressed, bool zeroPixels);
+    void AllocatePixelMemory(std::size_t size, bool inMemory, bool zeroPixels);
     void SetImageSizeInInfoBlock(std::uint32_t size);
-    void AllocatePixelMemory(std::size_t size, bool inMemory);
 
     int bitCount_ = 0;
     std::vector<std::uint8_t> infoBlock_;
@@ -91,7 +94,8 @@ private:
     int height_ = 0;
     bool inMemory_ = true;
     int paletteCount_ = 0;
-    std::vector<std::uint8_t> bits_;
+    std::unique_ptr<std::uint8_t[]> bits_;
+    std::size_t bitsSize_ = 0;
     PixelFormat pixelFormat_;
     int imageSize_ = 0;
     int width_ = 0;

@@ -1,7 +1,11 @@
 #include "game/platform/SdlPlatform.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,10 +28,22 @@ double NowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Message boxes draw their text in the character set of the locale the environment names, and
+// the game's messages (some of them Chinese) are UTF-8: without a UTF-8 locale they would show
+// blank.
+void PreferUtf8Locale() {
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
+                      std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, previous.c_str());
+    if (!utf8) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
     SDL_SetMainReady();
+    PreferUtf8Locale();
     // Without a sound device the game runs silently.
     sound_ = MixerSoundDevice::Open();
 }
@@ -42,7 +58,8 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
     FinalizeDisplay();
     const auto fail = [&](const char* step) {
-        std::fprintf(stderr, "%s: %s\n", step, SDL_GetError());
+        const char* reason = SDL_GetError();
+        std::fprintf(stderr, "%s%s%s\n", step, *reason ? ": " : "", reason);
         FinalizeDisplay();
         throw assets::Exception(DisplayModeError(width, height, bitCount));
     };

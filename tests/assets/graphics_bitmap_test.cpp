@@ -74,6 +74,18 @@ TEST(Bitmap, DecodesThroughTheDibReader) {
     EXPECT_EQ(bitmap.PaletteEntries(), (std::vector<std::uint32_t>{0x000000, 0xFF0000, 0x0000FF}));
 }
 
+TEST(Bitmap, ReadsExactlyItsLengthInPlace) {
+    std::vector<std::uint8_t> file = BuildBitmapFile(TwoByTwo8());
+    file.insert(file.end(), {9, 9, 9});  // inside the length, after the pixels: ignored
+    std::vector<std::uint8_t> data = WithLength(file);
+    data.insert(data.end(), {7, 7});  // after the length: not the bitmap's
+    TBytesViewStream stream(data);
+    TBitmap bitmap;
+    bitmap.ReadPictureData(stream);
+    EXPECT_EQ(stream.Position(), static_cast<std::int64_t>(4 + file.size()));
+    EXPECT_EQ(bitmap.Width(), 2);
+}
+
 TEST(Bitmap, PixelOffsetPastTheColourTableIsHonoured) {
     const TBitmap bitmap = ReadBitmapData(WithLength(BuildBitmapFile(TwoByTwo8(), 6)));
     EXPECT_EQ(bitmap.ToRgbImage().pixels, (std::vector<std::uint32_t>{0x0000FF, 0xFF0000, 0xFF0000, 0x0000FF}));

@@ -13,7 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velkaris::assets;
-    static const DibUnit dibUnit;
+    // Registered once and never finalised: the process ends without tearing the unit down.
+    static const bool dibRegistered = (InitializeDibUnit(), true);
+    (void)dibRegistered;
     TPictureCollection collection;
     TBytesViewStream stream(std::span<const std::uint8_t>(data, size));
     try {

@@ -9,7 +9,8 @@ velkaris_add_test(game_form_test
   LIBS velkaris_game)
 # The harness copies the sample data and the startup test runs the program itself.
 add_dependencies(game_form_test Orvandel)
-if(TARGET velkaris_sampledata_files)
-  add_dependencies(game_form_test velkaris_sampledata_files)
+if(TARGET velkaris_sampledata_run)
+  add_dependencies(game_form_test velkaris_sampledata_run)
 endif()
 velkaris_add_test(game_sound_device_test SOURCES ${game_tests}/sound_device_test.cpp LIBS velkaris_game)
+velkaris_add_test(game_sdl_platform_test SOURCES ${game_tests}/sdl_platform_test.cpp LIBS velkaris_game)

@@ -80,7 +80,6 @@ Picture FilledTarget() {
         Fill(img, box, Intersect(Ellipse(top.x, top.y + 1, 17, 13), RoundRect({top.x - 18, top.y - 14, top.x + 18, top.y + 7}, 0.1f)),
              RadialGradient(top.x - 6, top.y - 8, 20, Rgba::Hex(0xFFF4C2), Rgba::Hex(0xC98E1E)));
         Stroke(img, box, Ellipse(top.x, top.y + 1, 17, 13), 1.0f, Solid(Rgba::Hex(0x7A5210)));
-        Fill(img, box, Ellipse(top.x, top.y + 3, 18, 7.8f), Solid(Rgba::Hex(0x00000000)));
         // A turning four-point sparkle above it.
         const float angle = pattern == 0 ? 0.0f : phase / 4;
         const float sx = top.x + 5;

@@ -45,7 +45,10 @@ std::string FindFont(std::string_view fileName) {
 
 }  // namespace
 
-Fonts::Fonts() : boldPath_(FindFont("DejaVuSans-Bold.ttf")), regularPath_(FindFont("DejaVuSans.ttf")) {
+Fonts::Fonts()
+    : boldPath_(FindFont("DejaVuSans-Bold.ttf")),
+      regularPath_(FindFont("DejaVuSans.ttf")),
+      condensedPath_(FindFont("DejaVuSansCondensed-Bold.ttf")) {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
     }
@@ -56,11 +59,11 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-Fonts::OpenFont& Fonts::Get(int pixelSize, bool bold) {
-    auto& slot = open_[{pixelSize, bold}];
+Fonts::OpenFont& Fonts::Get(const std::string& path, int pixelSize) {
+    auto& slot = open_[{path, pixelSize}];
     if (!slot) {
         slot = std::make_unique<OpenFont>();
-        slot->font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+        slot->font = TTF_OpenFont(path.c_str(), pixelSize);
         if (slot->font == nullptr) {
             throw std::runtime_error(std::string("cannot open font: ") + TTF_GetError());
         }
@@ -70,12 +73,20 @@ Fonts::OpenFont& Fonts::Get(int pixelSize, bool bold) {
 }
 
 TextMask Fonts::Render(std::string_view text, int pixelSize, bool bold) {
+    return RenderWith(bold ? boldPath_ : regularPath_, text, pixelSize);
+}
+
+TextMask Fonts::RenderCondensed(std::string_view text, int pixelSize) {
+    return RenderWith(condensedPath_, text, pixelSize);
+}
+
+TextMask Fonts::RenderWith(const std::string& path, std::string_view text, int pixelSize) {
     TextMask mask;
     if (text.empty()) {
         return mask;
     }
     const std::string copy(text);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Get(pixelSize, bold).font, copy.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Get(path, pixelSize).font, copy.c_str(), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) {
         throw std::runtime_error(std::string("cannot render text: ") + TTF_GetError());
     }

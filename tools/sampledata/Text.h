@@ -41,14 +41,18 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     TextMask Render(std::string_view text, int pixelSize, bool bold = true);
+    // Narrow bold figures for the small digit strips.
+    TextMask RenderCondensed(std::string_view text, int pixelSize);
     int InkWidth(std::string_view text, int pixelSize, bool bold = true);
 
 private:
     struct OpenFont;
-    OpenFont& Get(int pixelSize, bool bold);
+    OpenFont& Get(const std::string& path, int pixelSize);
+    TextMask RenderWith(const std::string& path, std::string_view text, int pixelSize);
     std::string boldPath_;
     std::string regularPath_;
-    std::map<std::pair<int, bool>, std::unique_ptr<OpenFont>> open_;
+    std::string condensedPath_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<OpenFont>> open_;
 };
 
 // Draws text with the ink box's top-left corner at (x, y).

@@ -1,0 +1,9 @@
+# Benchmarks are built only on request (-DVELKARIS_BENCHMARKS=ON) and are not part of the test run.
+if(VELKARIS_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+  find_package(SDL2 REQUIRED)
+  # Decoding the 800 x 600 start-up pictures, with our reader and with SDL's as the yardstick.
+  add_executable(bench_dib ${CMAKE_CURRENT_LIST_DIR}/bench_dib.cpp)
+  set_target_properties(bench_dib PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(bench_dib PRIVATE velkaris_assets benchmark::benchmark SDL2::SDL2 velkaris_warnings)
+endif()

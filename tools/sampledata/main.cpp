@@ -1,0 +1,142 @@
+// Writes the sample data set beside the programs: the six image archives, the sound archive,
+// the sample levels, an empty save folder and a default options file; and, for people, the
+// editor's about picture, contact sheets and mock screens in a work folder.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "tools/sampledata/ArchiveWriter.h"
+#include "tools/sampledata/ImageFiles.h"
+#include "tools/sampledata/Levels.h"
+#include "tools/sampledata/MainArt.h"
+#include "tools/sampledata/PieceArt.h"
+#include "tools/sampledata/Preview.h"
+#include "tools/sampledata/Sounds.h"
+
+namespace fs = std::filesystem;
+using namespace velkaris::sampledata;
+
+namespace {
+
+struct Arguments {
+    fs::path out;          // the program folder
+    fs::path work;         // previews and the editor's about picture
+    bool previews = true;
+};
+
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+std::vector<std::uint8_t> EncodeArchive(const ArchiveArt& art) {
+    std::vector<PictureItem> items;
+    for (const Picture& picture : art.pictures) {
+        PictureItem item;
+        item.name = picture.name;
+        item.patternWidth = picture.patternWidth;
+        item.patternHeight = picture.patternHeight;
+        item.dibData = EncodeDib24(picture.image.Width(), picture.image.Height(), ReducePixels(picture.image, picture.rules));
+        item.transparent = true;
+        item.transparentColor = static_cast<std::int32_t>(kTransparentRgb);
+        items.push_back(std::move(item));
+    }
+    return EncodeImageArchive(items, StandardColourTable());
+}
+
+constexpr std::string_view kDefaultOptions =
+    "[OPTION]\n"
+    "autosave=1\n"
+    "backgroundmusic=1\n"
+    "soundeffect=1\n"
+    "srs_slow=0\n"
+    "srs_normal=1\n"
+    "srs_fast=0\n"
+    "bts_slow=0\n"
+    "bts_normal=1\n"
+    "bts_fast=0\n";
+
+void Run(const Arguments& args) {
+    fs::create_directories(args.out / "dxg");
+    fs::create_directories(args.out / "dxw");
+    fs::create_directories(args.out / "level");
+    fs::create_directories(args.out / "save");
+    fs::create_directories(args.work);
+
+    Fonts fonts;
+    PieceSet pieces{LandArchive(), BallArchive(fonts), ObjectBallArchive(fonts), OtherArchive(), SurfaceArchive(),
+                    MarkerPictures()};
+    const ArchiveArt main = MainArchive(fonts, pieces);
+    const std::vector<const ArchiveArt*> archives = {&main,          &pieces.land,  &pieces.ball,
+                                                     &pieces.other,  &pieces.target, &pieces.surface};
+    for (const ArchiveArt* art : archives) {
+        WriteBytes(args.out / "dxg" / art->fileName, EncodeArchive(*art));
+    }
+
+    std::vector<WaveItem> waves;
+    for (const SoundArt& sound : GameSounds()) {
+        waves.push_back({sound.name, sound.looped, sound.maxPlayingCount, EncodeWave(sound.pcm)});
+    }
+    WriteBytes(args.out / "dxw" / "main.dxw", EncodeSoundArchive(waves));
+
+    const std::vector<SampleLevel> levels = SampleLevels();
+    for (const SampleLevel& level : levels) {
+        WriteBytes(args.out / "level" / level.fileName, EncodeLevelFile(level.board));
+    }
+
+    // The options file and the save folder belong to the player once they exist.
+    if (!fs::exists(args.out / "option.ini")) {
+        std::ofstream(args.out / "option.ini") << kDefaultOptions;
+    }
+
+    const Image about = EditorAboutPicture(fonts, pieces);
+    WriteJpeg((args.work / "about.jpg").string(), about.Width(), about.Height(), ReducePixels(about, {true, {}}), 92);
+
+    if (args.previews) {
+        std::vector<ArchiveArt> all;
+        for (const ArchiveArt* art : archives) {
+            all.push_back(*art);
+            WriteContactSheet((args.work / ("contact-" + fs::path(art->fileName).stem().string() + ".png")).string(),
+                              {*art});
+        }
+        all.push_back({"markers", pieces.markers});
+        WriteMockScreens(args.work.string(), main, pieces, levels);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        if (arg == "--out" && k + 1 < argc) {
+            args.out = argv[++k];
+        } else if (arg == "--work" && k + 1 < argc) {
+            args.work = argv[++k];
+        } else if (arg == "--no-previews") {
+            args.previews = false;
+        } else {
+            std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (args.out.empty() || args.work.empty()) {
+        std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews]\n", argv[0]);
+        return 2;
+    }
+    try {
+        Run(args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velkaris_sampledata: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
