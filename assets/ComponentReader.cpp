@@ -286,7 +286,9 @@ void ReadComponentWithHeader(TStream& stream, TComponent& root) {
         got += n;
     }
     const auto resourceType = static_cast<std::uint16_t>(header[1] | (header[2] << 8));
-    if (header[0] != kResourceHeaderMarker || resourceType != kResourceTypeComponent) {
+    // A file too short to hold the marker and the resource type is no archive, even when the
+    // zero fill behind its last byte would complete the type.
+    if (got < 3 || header[0] != kResourceHeaderMarker || resourceType != kResourceTypeComponent) {
         throw EInvalidImage("Invalid stream format");
     }
     const auto nameEnd = std::find(header.begin() + 3, header.end(), std::uint8_t{0});

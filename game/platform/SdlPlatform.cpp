@@ -69,8 +69,16 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
         videoStarted_ = true;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   width, height,
+    // Made at the desktop's size from the start: without a window manager to honour the
+    // full-screen request, the window would otherwise keep the picture's size.
+    SDL_DisplayMode desktop{};
+    int windowWidth = width;
+    int windowHeight = height;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        windowWidth = desktop.w;
+        windowHeight = desktop.h;
+    }
+    window_.reset(SDL_CreateWindow(title_.c_str(), 0, 0, windowWidth, windowHeight,
                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
     if (!window_) fail("Cannot make the window");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));

@@ -8,7 +8,7 @@
 
 namespace velkaris::assets::testing {
 
-struct DibSpec {
+struct DibFields {
     std::uint32_t headerSize = 40;  // 12 writes a core header
     std::int32_t width = 1;
     std::int32_t height = 1;
@@ -31,44 +31,44 @@ inline void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, v >> 16);
 }
 
-inline std::vector<std::uint8_t> BuildDibData(const DibSpec& spec) {
+inline std::vector<std::uint8_t> BuildDibData(const DibFields& fields) {
     std::vector<std::uint8_t> out;
-    Put32(out, spec.headerSize);
-    if (spec.headerSize == 12) {
-        Put16(out, static_cast<std::uint32_t>(spec.width));
-        Put16(out, static_cast<std::uint32_t>(spec.height));
+    Put32(out, fields.headerSize);
+    if (fields.headerSize == 12) {
+        Put16(out, static_cast<std::uint32_t>(fields.width));
+        Put16(out, static_cast<std::uint32_t>(fields.height));
         Put16(out, 1);
-        Put16(out, spec.bitCount);
+        Put16(out, fields.bitCount);
     } else {
-        Put32(out, static_cast<std::uint32_t>(spec.width));
-        Put32(out, static_cast<std::uint32_t>(spec.height));
+        Put32(out, static_cast<std::uint32_t>(fields.width));
+        Put32(out, static_cast<std::uint32_t>(fields.height));
         Put16(out, 1);
-        Put16(out, spec.bitCount);
-        Put32(out, spec.compression);
-        Put32(out, spec.imageSize);
+        Put16(out, fields.bitCount);
+        Put32(out, fields.compression);
+        Put32(out, fields.imageSize);
         Put32(out, 2835);
         Put32(out, 2835);
-        Put32(out, static_cast<std::uint32_t>(spec.colorsUsed));
+        Put32(out, static_cast<std::uint32_t>(fields.colorsUsed));
         Put32(out, 0);
-        for (std::size_t i = 40; i < spec.headerSize; ++i) out.push_back(0);
+        for (std::size_t i = 40; i < fields.headerSize; ++i) out.push_back(0);
     }
-    for (std::uint32_t mask : spec.masks) Put32(out, mask);
-    for (std::uint32_t color : spec.colors) {
+    for (std::uint32_t mask : fields.masks) Put32(out, mask);
+    for (std::uint32_t color : fields.colors) {
         out.push_back(static_cast<std::uint8_t>(color));
         out.push_back(static_cast<std::uint8_t>(color >> 8));
         out.push_back(static_cast<std::uint8_t>(color >> 16));
-        if (spec.headerSize != 12) out.push_back(0);
+        if (fields.headerSize != 12) out.push_back(0);
     }
-    out.insert(out.end(), spec.pixels.begin(), spec.pixels.end());
+    out.insert(out.end(), fields.pixels.begin(), fields.pixels.end());
     return out;
 }
 
 // A 14-byte file header in front of the DIB data; the pixel offset defaults to right after the
 // colour table. gap bytes of filler are put between colour table and pixels.
-inline std::vector<std::uint8_t> BuildBitmapFile(DibSpec spec, std::size_t gap = 0) {
-    const std::vector<std::uint8_t> pixels = std::move(spec.pixels);
-    spec.pixels.clear();
-    std::vector<std::uint8_t> dib = BuildDibData(spec);
+inline std::vector<std::uint8_t> BuildBitmapFile(DibFields fields, std::size_t gap = 0) {
+    const std::vector<std::uint8_t> pixels = std::move(fields.pixels);
+    fields.pixels.clear();
+    std::vector<std::uint8_t> dib = BuildDibData(fields);
     dib.insert(dib.end(), gap, 0xEE);
     const auto offset = static_cast<std::uint32_t>(14 + dib.size());
     dib.insert(dib.end(), pixels.begin(), pixels.end());

@@ -163,6 +163,7 @@ TEST(ArchiveHeader, RejectsAnythingButTheComponentResourceMarker) {
         {},
         {0xFF},
         {0xFF, 11},
+        {0xFF, 10},
         {0xFE, 10, 0, 0, 0, 0, 0, 0, 0, 0, 'T', 'P', 'F', '0'},
         {0xFF, 11, 0, 0, 0, 0, 0, 0, 0, 0, 'T', 'P', 'F', '0'},
         {0xFF, 10, 1, 0, 0, 0, 0, 0, 0, 0, 'T', 'P', 'F', '0'},
@@ -174,8 +175,7 @@ TEST(ArchiveHeader, RejectsAnythingButTheComponentResourceMarker) {
 }
 
 TEST(ArchiveHeader, AShortHeaderWithTheMarkerFailsAtTheSignature) {
-    // The missing bytes count as 0, so 0xFF 0x0A is a well-formed start.
-    EXPECT_EQ(ReadError(Bytes{0xFF, 10}), std::make_pair(std::string("EReadError"), std::string("Stream read error")));
+    EXPECT_EQ(ReadError(Bytes{0xFF, 10, 0}), std::make_pair(std::string("EReadError"), std::string("Stream read error")));
 }
 
 TEST(ArchiveHeader, SkipsNamesUpToSeventySixCharactersWhateverFlagsAndSizeHold) {

@@ -13,7 +13,7 @@ namespace velkaris::assets {
 namespace {
 
 using testing::BuildDibData;
-using testing::DibSpec;
+using testing::DibFields;
 using testing::GreyColors;
 
 TDIB ReadDib(const std::vector<std::uint8_t>& bytes) {
@@ -55,10 +55,10 @@ TEST(DibRead, RowBytesAndImageSizeFollowTheBitCount) {
         int width, height, bitCount, rowBytes, imageSize;
     } cases[] = {{1, 1, 1, 4, 4}, {3, 2, 24, 12, 24}, {33, 1, 1, 8, 8}, {5, 3, 4, 4, 12}, {3, 1, 16, 8, 8}};
     for (const auto& c : cases) {
-        DibSpec spec{.width = c.width, .height = c.height, .bitCount = static_cast<std::uint16_t>(c.bitCount)};
-        if (c.bitCount <= 8) spec.colors = GreyColors(1 << c.bitCount);
-        spec.pixels.assign(static_cast<std::size_t>(c.imageSize), 0);
-        const TDIB dib = ReadDib(BuildDibData(spec));
+        DibFields fields{.width = c.width, .height = c.height, .bitCount = static_cast<std::uint16_t>(c.bitCount)};
+        if (c.bitCount <= 8) fields.colors = GreyColors(1 << c.bitCount);
+        fields.pixels.assign(static_cast<std::size_t>(c.imageSize), 0);
+        const TDIB dib = ReadDib(BuildDibData(fields));
         EXPECT_EQ(dib.Image().RowBytes(), c.rowBytes) << c.width << "x" << c.height << "x" << c.bitCount;
         EXPECT_EQ(dib.Image().ImageSize(), c.imageSize);
         EXPECT_EQ(dib.Image().RowStep(), -c.rowBytes);
@@ -66,9 +66,9 @@ TEST(DibRead, RowBytesAndImageSizeFollowTheBitCount) {
 }
 
 TEST(DibRead, TopDownRowsBecomeBottomUpAndAreWrittenSo) {
-    DibSpec spec{.width = 1, .height = -2, .bitCount = 24};
-    spec.pixels = {0x01, 0x02, 0x03, 0, 0x04, 0x05, 0x06, 0};  // first stored row is the top row
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.width = 1, .height = -2, .bitCount = 24};
+    fields.pixels = {0x01, 0x02, 0x03, 0, 0x04, 0x05, 0x06, 0};  // first stored row is the top row
+    const TDIB dib = ReadDib(BuildDibData(fields));
     const RgbImage rgb = dib.ToRgbImage();
     ASSERT_EQ(rgb.pixels.size(), 2u);
     EXPECT_EQ(rgb.pixels[0], 0x030201u);
@@ -82,24 +82,24 @@ TEST(DibRead, TopDownRowsBecomeBottomUpAndAreWrittenSo) {
 
 TEST(DibRead, ColourTableSizesAndEntryWidths) {
     // Core header, 8 bits, colours used 0: 256 three-byte entries.
-    DibSpec core{.headerSize = 12, .width = 1, .height = 1, .bitCount = 8, .colors = GreyColors(256), .pixels = {200, 0, 0, 0}};
+    DibFields core{.headerSize = 12, .width = 1, .height = 1, .bitCount = 8, .colors = GreyColors(256), .pixels = {200, 0, 0, 0}};
     core.colors[200] = 0x00ABCDEF;
     EXPECT_EQ(ReadDib(BuildDibData(core)).ToRgbImage().pixels.at(0), 0xABCDEFu);
 
     // Info header, 4 bits, colours used 0: 16 four-byte entries.
-    DibSpec four{.width = 2, .height = 1, .bitCount = 4, .colors = GreyColors(16), .pixels = {0x1F, 0, 0, 0}};
+    DibFields four{.width = 2, .height = 1, .bitCount = 4, .colors = GreyColors(16), .pixels = {0x1F, 0, 0, 0}};
     four.colors[15] = 0x00123456;
     const RgbImage fourRgb = ReadDib(BuildDibData(four)).ToRgbImage();
     EXPECT_EQ(fourRgb.pixels, (std::vector<std::uint32_t>{0x010101, 0x123456}));
 
     // Colours used 300: 256 entries are read and the pixels follow them.
-    DibSpec many{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 300, .colors = GreyColors(256), .pixels = {9, 0, 0, 0}};
+    DibFields many{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 300, .colors = GreyColors(256), .pixels = {9, 0, 0, 0}};
     const TDIB manyDib = ReadDib(BuildDibData(many));
     EXPECT_EQ(manyDib.ToRgbImage().pixels.at(0), 0x090909u);
     EXPECT_EQ(manyDib.Image().ColorEntriesRead(), 256);
 
     // Colours used 2 on 8 bits: the other entries stay 0.
-    DibSpec two{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 2, .colors = {0x111111, 0x222222}, .pixels = {7, 0, 0, 0}};
+    DibFields two{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 2, .colors = {0x111111, 0x222222}, .pixels = {7, 0, 0, 0}};
     const TDIB twoDib = ReadDib(BuildDibData(two));
     EXPECT_EQ(twoDib.ToRgbImage().pixels.at(0), 0u);
     EXPECT_EQ(twoDib.PaletteEntries().size(), 256u);
@@ -107,8 +107,8 @@ TEST(DibRead, ColourTableSizesAndEntryWidths) {
 }
 
 TEST(DibRead, SixteenBitsWithoutMasksAreFiveFiveFive) {
-    DibSpec spec{.width = 1, .height = 1, .bitCount = 16, .pixels = {0x1F, 0x7C, 0, 0}};  // 0x7C1F: red and blue full
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.width = 1, .height = 1, .bitCount = 16, .pixels = {0x1F, 0x7C, 0, 0}};  // 0x7C1F: red and blue full
+    const TDIB dib = ReadDib(BuildDibData(fields));
     EXPECT_EQ(dib.Image().Format(), MakePixelFormat(5, 5, 5));
     EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0xFF00FFu);
     const std::vector<std::uint8_t> data = Written(dib, false);
@@ -120,14 +120,14 @@ TEST(DibRead, SixteenBitsWithoutMasksAreFiveFiveFive) {
 }
 
 TEST(DibRead, MaskPositionsAreDroppedOnlyTheirLengthsCount) {
-    DibSpec spec{.width = 1, .height = 1, .bitCount = 32, .compression = 3, .masks = {0x0000FF, 0x00FF00, 0xFF0000},
+    DibFields fields{.width = 1, .height = 1, .bitCount = 32, .compression = 3, .masks = {0x0000FF, 0x00FF00, 0xFF0000},
                  .pixels = {0x11, 0x22, 0x33, 0}};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    const TDIB dib = ReadDib(BuildDibData(fields));
     EXPECT_EQ(dib.Image().Format().RedMask, 0xFF0000u);
     EXPECT_EQ(dib.Image().Format().BlueMask, 0x0000FFu);
     EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0x332211u);
 
-    DibSpec s565{.width = 1, .height = 1, .bitCount = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
+    DibFields s565{.width = 1, .height = 1, .bitCount = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
                  .pixels = {0xE0, 0x07, 0, 0}};
     EXPECT_EQ(ReadDib(BuildDibData(s565)).ToRgbImage().pixels.at(0), 0x00FF00u);
 }
@@ -141,7 +141,7 @@ struct ErrorCase {
 class DibReadErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(DibReadErrors, RefuseWithTheirMessageAndKeepThePreviousStore) {
-    DibSpec good{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
+    DibFields good{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
     TDIB dib = ReadDib(BuildDibData(good));
     const auto before = dib.SharedImage();
 
@@ -156,10 +156,10 @@ TEST_P(DibReadErrors, RefuseWithTheirMessageAndKeepThePreviousStore) {
     EXPECT_EQ(dib.SharedImage(), before);
 }
 
-std::vector<std::uint8_t> Spec(DibSpec spec) { return BuildDibData(spec); }
+std::vector<std::uint8_t> Dib(DibFields fields) { return BuildDibData(fields); }
 
-std::vector<std::uint8_t> Truncated(DibSpec spec, std::size_t drop) {
-    std::vector<std::uint8_t> bytes = BuildDibData(spec);
+std::vector<std::uint8_t> Truncated(DibFields fields, std::size_t drop) {
+    std::vector<std::uint8_t> bytes = BuildDibData(fields);
     bytes.resize(bytes.size() - drop);
     return bytes;
 }
@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"OneByte", [] { return std::vector<std::uint8_t>{40}; }, "DIB is invalid"},
         ErrorCase{"ThreeBytes", [] { return std::vector<std::uint8_t>{40, 0, 0}; }, "DIB is invalid"},
-        ErrorCase{"HeaderSize108", [] { return Spec({.headerSize = 108, .bitCount = 24, .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"HeaderSize108", [] { return Dib({.headerSize = 108, .bitCount = 24, .pixels = {0, 0, 0, 0}}); },
                   "DIB is invalid"},
-        ErrorCase{"HeaderSize124", [] { return Spec({.headerSize = 124, .bitCount = 24, .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"HeaderSize124", [] { return Dib({.headerSize = 124, .bitCount = 24, .pixels = {0, 0, 0, 0}}); },
                   "DIB is invalid"},
         ErrorCase{"HeaderCut", [] { return Truncated({.bitCount = 24, .pixels = {}}, 1); }, "Stream read error"},
         ErrorCase{"MasksCut", [] { return Truncated({.bitCount = 16, .compression = 3, .masks = {0x7C00, 0x3E0, 0x1F}}, 2); },
@@ -182,36 +182,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stream read error"},
         ErrorCase{"TopDownPixelsCut", [] { return Truncated({.width = 2, .height = -2, .bitCount = 24, .pixels = std::vector<std::uint8_t>(16)}, 1); },
                   "Stream read error"},
-        ErrorCase{"NegativeColoursUsed", [] { return Spec({.bitCount = 24, .colorsUsed = -1, .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"NegativeColoursUsed", [] { return Dib({.bitCount = 24, .colorsUsed = -1, .pixels = {0, 0, 0, 0}}); },
                   "Stream read error"},
-        ErrorCase{"BitCount2", [] { return Spec({.bitCount = 2, .colors = GreyColors(4), .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"BitCount2", [] { return Dib({.bitCount = 2, .colors = GreyColors(4), .pixels = {0, 0, 0, 0}}); },
                   "Bitcount in invalid (2)"},
-        ErrorCase{"BitCount7BeforeCompression4", [] { return Spec({.bitCount = 7, .compression = 4, .colors = GreyColors(128), .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"BitCount7BeforeCompression4", [] { return Dib({.bitCount = 7, .compression = 4, .colors = GreyColors(128), .pixels = {0, 0, 0, 0}}); },
                   "Bitcount in invalid (7)"},
-        ErrorCase{"Compression4", [] { return Spec({.bitCount = 24, .compression = 4, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
-        ErrorCase{"MasksNotAccepted", [] { return Spec({.bitCount = 16, .compression = 3, .masks = {0x00FF, 0xFF00, 0}, .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"Compression4", [] { return Dib({.bitCount = 24, .compression = 4, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
+        ErrorCase{"MasksNotAccepted", [] { return Dib({.bitCount = 16, .compression = 3, .masks = {0x00FF, 0xFF00, 0}, .pixels = {0, 0, 0, 0}}); },
                   "PixelFormat in invalid"},
-        ErrorCase{"MaskRunOf32", [] { return Spec({.bitCount = 32, .compression = 3, .masks = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"MaskRunOf32", [] { return Dib({.bitCount = 32, .compression = 3, .masks = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, .pixels = {0, 0, 0, 0}}); },
                   "PixelFormat in invalid"},
-        ErrorCase{"MasksOnEightBits", [] { return Spec({.bitCount = 8, .compression = 3, .masks = {0xF800, 0x07E0, 0x1F}, .colors = GreyColors(256), .pixels = {0, 0, 0, 0}}); },
+        ErrorCase{"MasksOnEightBits", [] { return Dib({.bitCount = 8, .compression = 3, .masks = {0xF800, 0x07E0, 0x1F}, .colors = GreyColors(256), .pixels = {0, 0, 0, 0}}); },
                   "PixelFormat in invalid"},
-        ErrorCase{"WidthZero", [] { return Spec({.width = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
-        ErrorCase{"WidthNegative", [] { return Spec({.width = -4, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
-        ErrorCase{"HeightZero", [] { return Spec({.height = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
-        ErrorCase{"CoreWidthZero", [] { return Spec({.headerSize = 12, .width = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
-        ErrorCase{"RowBytesTimesHeightPast32Bits", [] { return Spec({.width = 1 << 20, .height = 1 << 12, .bitCount = 32}); }, "DIB is invalid"},
-        ErrorCase{"PixelCountPastTheLimit", [] { return Spec({.width = 1 << 14, .height = 1 << 13, .bitCount = 1, .colors = GreyColors(2)}); },
+        ErrorCase{"WidthZero", [] { return Dib({.width = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
+        ErrorCase{"WidthNegative", [] { return Dib({.width = -4, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
+        ErrorCase{"HeightZero", [] { return Dib({.height = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
+        ErrorCase{"CoreWidthZero", [] { return Dib({.headerSize = 12, .width = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
+        ErrorCase{"RowBytesTimesHeightPast32Bits", [] { return Dib({.width = 1 << 20, .height = 1 << 12, .bitCount = 32}); }, "DIB is invalid"},
+        ErrorCase{"PixelCountPastTheLimit", [] { return Dib({.width = 1 << 14, .height = 1 << 13, .bitCount = 1, .colors = GreyColors(2)}); },
                   "Out of memory"},
         // A small header asking for 64 MiB of pixels is refused before anything is allocated.
-        ErrorCase{"LargePictureWithoutItsPixels", [] { return Spec({.width = 8000, .height = 8000, .bitCount = 8, .colors = GreyColors(256), .pixels = {1, 2, 3}}); },
+        ErrorCase{"LargePictureWithoutItsPixels", [] { return Dib({.width = 8000, .height = 8000, .bitCount = 8, .colors = GreyColors(256), .pixels = {1, 2, 3}}); },
                   "Stream read error"},
-        ErrorCase{"Rle8OnFourBits", [] { return Spec({.width = 2, .bitCount = 4, .compression = 1, .imageSize = 2, .colors = GreyColors(16), .pixels = {0, 1}}); },
+        ErrorCase{"Rle8OnFourBits", [] { return Dib({.width = 2, .bitCount = 4, .compression = 1, .imageSize = 2, .colors = GreyColors(16), .pixels = {0, 1}}); },
                   "DIB is invalid"},
-        ErrorCase{"Rle4OnEightBits", [] { return Spec({.width = 2, .bitCount = 8, .compression = 2, .imageSize = 2, .colors = GreyColors(256), .pixels = {0, 1}}); },
+        ErrorCase{"Rle4OnEightBits", [] { return Dib({.width = 2, .bitCount = 8, .compression = 2, .imageSize = 2, .colors = GreyColors(256), .pixels = {0, 1}}); },
                   "DIB is invalid"},
-        ErrorCase{"RleWithoutBytes", [] { return Spec({.width = 2, .bitCount = 8, .compression = 1, .imageSize = 0, .colors = GreyColors(256)}); },
+        ErrorCase{"RleWithoutBytes", [] { return Dib({.width = 2, .bitCount = 8, .compression = 1, .imageSize = 0, .colors = GreyColors(256)}); },
                   "DIB is invalid"},
-        ErrorCase{"RleBytesCut", [] { return Spec({.width = 2, .bitCount = 8, .compression = 1, .imageSize = 4000000, .colors = GreyColors(256), .pixels = {0, 1}}); },
+        ErrorCase{"RleBytesCut", [] { return Dib({.width = 2, .bitCount = 8, .compression = 1, .imageSize = 4000000, .colors = GreyColors(256), .pixels = {0, 1}}); },
                   "Stream read error"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
@@ -224,21 +224,21 @@ TEST(DibRead, ErrorKindsFollowTheirCause) {
         }
         return "none";
     };
-    EXPECT_EQ(kindOf(Spec({.headerSize = 108})), "EInvalidGraphic");
+    EXPECT_EQ(kindOf(Dib({.headerSize = 108})), "EInvalidGraphic");
     EXPECT_EQ(kindOf(Truncated({.bitCount = 24}, 1)), "EReadError");
-    EXPECT_EQ(kindOf(Spec({.bitCount = 3, .colors = GreyColors(8)})), "EInvalidGraphicOperation");
-    EXPECT_EQ(kindOf(Spec({.width = 1 << 14, .height = 1 << 13, .bitCount = 1, .colors = GreyColors(2)})), "EOutOfMemory");
+    EXPECT_EQ(kindOf(Dib({.bitCount = 3, .colors = GreyColors(8)})), "EInvalidGraphicOperation");
+    EXPECT_EQ(kindOf(Dib({.width = 1 << 14, .height = 1 << 13, .bitCount = 1, .colors = GreyColors(2)})), "EOutOfMemory");
 }
 
 TEST(DibRead, BytesAfterThePixelsAreIgnored) {
-    DibSpec spec{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0, 0xAA, 0xBB}};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0, 0xAA, 0xBB}};
+    const TDIB dib = ReadDib(BuildDibData(fields));
     EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0x030201u);
 }
 
 TEST(DibWrite, EightBitFileImageLayout) {
-    DibSpec spec{.width = 4, .height = 4, .bitCount = 8, .colors = GreyColors(256), .pixels = std::vector<std::uint8_t>(16, 3)};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.width = 4, .height = 4, .bitCount = 8, .colors = GreyColors(256), .pixels = std::vector<std::uint8_t>(16, 3)};
+    const TDIB dib = ReadDib(BuildDibData(fields));
     EXPECT_EQ(dib.Image().InfoBlockSize(), 1064);
     const std::vector<std::uint8_t> file = Written(dib, true);
     ASSERT_EQ(file.size(), 1094u);
@@ -256,8 +256,8 @@ TEST(DibWrite, EightBitFileImageLayout) {
 }
 
 TEST(DibWrite, CoreHeaderIsWrittenAsAnInfoHeader) {
-    DibSpec spec{.headerSize = 12, .width = 2, .height = 1, .bitCount = 1, .colors = {0x000000, 0xFFFFFF}, .pixels = {0x40, 0, 0, 0}};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.headerSize = 12, .width = 2, .height = 1, .bitCount = 1, .colors = {0x000000, 0xFFFFFF}, .pixels = {0x40, 0, 0, 0}};
+    const TDIB dib = ReadDib(BuildDibData(fields));
     const std::vector<std::uint8_t> data = Written(dib, false);
     EXPECT_EQ(U32At(data, 0), 40u);
     EXPECT_EQ(data.size(), 40u + 2 * 4 + 4);
@@ -265,8 +265,8 @@ TEST(DibWrite, CoreHeaderIsWrittenAsAnInfoHeader) {
 }
 
 TEST(DibWrite, AFullStreamGivesStreamWriteError) {
-    DibSpec spec{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
+    const TDIB dib = ReadDib(BuildDibData(fields));
     const std::vector<std::uint8_t> nothing;
     TBytesViewStream readOnly(nothing);
     EXPECT_THROW(dib.WriteToStream(readOnly), EWriteError);
@@ -282,9 +282,9 @@ class DibRle : public ::testing::Test {
 protected:
     // A 4 x 2 RLE8 picture: bottom row 5 5 5 and one unset pixel, top row 7 7 and two unset.
     static std::vector<std::uint8_t> Data() {
-        DibSpec spec{.width = 4, .height = 2, .bitCount = 8, .compression = 1, .imageSize = 8, .colors = GreyColors(256),
+        DibFields fields{.width = 4, .height = 2, .bitCount = 8, .compression = 1, .imageSize = 8, .colors = GreyColors(256),
                      .pixels = {0x03, 0x05, 0x00, 0x00, 0x02, 0x07, 0x00, 0x01}};
-        return BuildDibData(spec);
+        return BuildDibData(fields);
     }
 };
 
@@ -321,7 +321,7 @@ TEST_F(DibRle, MakingItDrawableAdoptsAnUncompressedStore) {
     EXPECT_TRUE(sharer.Image().Compressed());
 
     // A drawable store reads its next picture as a drawable store too.
-    DibSpec plain{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
+    DibFields plain{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
     const std::vector<std::uint8_t> plainData = BuildDibData(plain);
     TBytesViewStream stream(plainData);
     dib.ReadPictureData(stream);
@@ -329,15 +329,15 @@ TEST_F(DibRle, MakingItDrawableAdoptsAnUncompressedStore) {
 }
 
 TEST_F(DibRle, FourBitRunLengthData) {
-    DibSpec spec{.width = 4, .height = 1, .bitCount = 4, .compression = 2, .imageSize = 4, .colors = GreyColors(16),
+    DibFields fields{.width = 4, .height = 1, .bitCount = 4, .compression = 2, .imageSize = 4, .colors = GreyColors(16),
                  .pixels = {0x04, 0xAB, 0x00, 0x01}};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    const TDIB dib = ReadDib(BuildDibData(fields));
     EXPECT_EQ(dib.ToRgbImage().pixels, (std::vector<std::uint32_t>{0x0A0A0A, 0x0B0B0B, 0x0A0A0A, 0x0B0B0B}));
 }
 
 TEST(DibStore, CopyImageAndSetColorTable) {
-    DibSpec spec{.width = 2, .height = 1, .bitCount = 8, .colors = GreyColors(256), .pixels = {4, 5, 0, 0}};
-    const TDIB dib = ReadDib(BuildDibData(spec));
+    DibFields fields{.width = 2, .height = 1, .bitCount = 8, .colors = GreyColors(256), .pixels = {4, 5, 0, 0}};
+    const TDIB dib = ReadDib(BuildDibData(fields));
     TDIBSharedImage copy;
     copy.CopyImage(dib.Image(), true);
     EXPECT_EQ(std::vector<std::uint8_t>(copy.Bits().begin(), copy.Bits().end()), (std::vector<std::uint8_t>{4, 5, 0, 0}));

@@ -12,7 +12,7 @@ namespace velkaris::assets {
 namespace {
 
 using testing::BuildBitmapFile;
-using testing::DibSpec;
+using testing::DibFields;
 using testing::GreyColors;
 using testing::WithLength;
 
@@ -32,7 +32,7 @@ std::string ErrorOf(const std::vector<std::uint8_t>& data) {
     return "none";
 }
 
-DibSpec TwoByTwo8() {
+DibFields TwoByTwo8() {
     return {.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 3, .colors = {0x000000, 0xFF0000, 0x0000FF},
             .pixels = {1, 2, 0, 0, 2, 1, 0, 0}};
 }

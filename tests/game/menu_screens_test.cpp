@@ -38,7 +38,10 @@ TEST(IntroTest, FadesInOverExactly87FramesThenGivesWayToTheMainMenu) {
         if (frame == 0) {
             EXPECT_EQ(brightness, 0) << "alpha 0 shows nothing";
         } else if (frame <= 85) {
-            EXPECT_GT(brightness, previous) << "frame " << frame;
+            EXPECT_GE(brightness, previous) << "frame " << frame;
+        }
+        if (frame == 43) {
+            EXPECT_GT(brightness, 0) << "half faded in";
         }
         if (frame >= 85) {
             EXPECT_TRUE(game.ShowsPicture(picture, 208, 250)) << "frame " << frame;

@@ -32,9 +32,10 @@ struct LevelBoard {
     const LevelCell& At(int i, int j) const { return cells[static_cast<std::size_t>(i) * size + j]; }
 };
 
-// The level file: signature, sizes, the computed diamonds, then the cell records.
+// The level file, written by the board library's writer (signature, sizes, the computed
+// diamonds, the cell records).
 std::vector<std::uint8_t> EncodeLevelFile(const LevelBoard& board);
-// Reads a level file back (for checks); nothing when it is not a complete square level.
+// Reads a level file back with the programs' own reader; nothing when the reader refuses it.
 std::optional<LevelBoard> DecodeLevelFile(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace velkaris::sampledata

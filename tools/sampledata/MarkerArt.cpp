@@ -23,8 +23,8 @@ Picture Marker(const std::string& name, Point along, Point across) {
         auto at = [&](float p, float q) {
             return Point{c.x + along.x * (p + shift) + across.x * q, c.y + along.y * (p + shift) + across.y * q};
         };
-        const std::vector<Point> arrow = {at(-0.30f, -0.07f), at(0.02f, -0.07f), at(0.02f, -0.19f), at(0.32f, 0.0f),
-                                          at(0.02f, 0.19f),   at(0.02f, 0.07f),  at(-0.30f, 0.07f)};
+        const std::vector<Point> arrow = {at(-0.34f, -0.08f), at(0.04f, -0.08f), at(0.04f, -0.22f), at(0.37f, 0.0f),
+                                          at(0.04f, 0.22f),   at(0.04f, 0.08f),  at(-0.34f, 0.08f)};
         const Box box{0, 0, static_cast<float>(kCellWidth), static_cast<float>(kHeight)};
         const Distance shape = Polygon(arrow);
         Fill(img, box, [&](float x, float y) { return shape(x, y) - 1.6f; }, Solid(Rgba::Hex(0x10301A)));

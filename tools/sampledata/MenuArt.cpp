@@ -48,7 +48,7 @@ Image MainMenuBackground(Fonts& fonts, const PieceSet& pieces) {
                   " %%%& ",
                   " %.b.%",
                   " %...%",
-                  " &.A.%",
+                  " &.B.%",
                   "  %%% "},
                  LevelTheme{2, -1, 1, 1}, 118, 452, 3);
     DrawVignette(image, pieces,
@@ -108,9 +108,11 @@ Image InfoScreen(Fonts& fonts, const PieceSet& pieces) {
     aroundCentre[2 * 3 + 1] = 34;
     aroundCentre[1 * 3 + 0] = 32;
     aroundCentre[1 * 3 + 2] = 33;
+    std::vector<int> pushRight(9, -1);
+    pushRight[1 * 3 + 1] = 34;
     const Step steps[4] = {
         {"1  Pick a ball", {"Click a ball: arrows show", "the ways it can roll."}, {"...", ".b.", "..."}, aroundCentre},
-        {"2  Push it", {"Click an arrow. The ball rolls", "until something stops it."}, {"...", "c.S", "..."}, {}},
+        {"2  Push it", {"Click an arrow. The ball rolls", "until something stops it."}, {"...", "c.S", "..."}, pushRight},
         {"3  Find its target", {"A ball that stops right in front", "of its own number drops in."}, {"...", ".dD", "..."}, {}},
         {"4  Clear the board", {"Sink every ball to win. Undo takes", "back a move; Esc opens the menu."},
          {"...", ".A.", "..."}, {}},
@@ -144,7 +146,7 @@ Image AboutScreen(Fonts& fonts, const PieceSet& pieces) {
     DrawLogo(image, fonts, 400, 92, 56);
     DrawLabelCentred(image, fonts, "VERSION 2.0", 400, 140, 15, LabelStyle(Rgba::Hex(0xC9D6FF)));
     DrawDivider(image, 400, 162, 150);
-    DrawVignette(image, pieces, {"%%%%", "%a.A", "%..."}, LevelTheme{2, -1, 1, 1}, 400, 238, 2);
+    DrawVignette(image, pieces, {"...", "a.A", "..."}, LevelTheme{2, -1, 1, 1}, 400, 250, 2);
     const char* lines[] = {
         "A puzzle of rolling balls on an isometric board.",
         "Push a ball and it rolls until something stops it;",
@@ -155,12 +157,12 @@ Image AboutScreen(Fonts& fonts, const PieceSet& pieces) {
         "The pictures, sounds and levels of this edition",
         "are drawn and composed by the build itself.",
     };
-    float y = 320;
+    float y = 338;
     for (const char* line : lines) {
         if (*line != '\0') {
             DrawLabelCentred(image, fonts, line, 400, y, 15, LabelStyle(), false);
         }
-        y += 23;
+        y += 22;
     }
     DrawButton(image, fonts, {308, 531, 481, 581}, "Back", ButtonLook::Normal, 20);
     return image;

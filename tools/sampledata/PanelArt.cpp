@@ -31,10 +31,11 @@ Image LevelSelectScreen(Fonts& fonts, const PieceSet& pieces) {
             const float x1 = 35.0f + 72.0f * static_cast<float>(c);
             const float y1 = 28.0f + 72.0f * static_cast<float>(p);
             DrawInset(image, {x1 + 4, y1 + 4, x1 + 69, y1 + 69}, 8);
-            // A faint diamond marks an empty square; numbers are drawn over it by the game.
-            const float cx = x1 + 36.5f, cy = y1 + 36.5f;
-            Fill(image, {cx - 12, cy - 8, cx + 12, cy + 8}, Polygon({{cx, cy - 6}, {cx + 11, cy}, {cx, cy + 6}, {cx - 11, cy}}),
-                 Solid(Rgba::Hex(0x26325E)));
+            // Four rivets in the corners, clear of where the game writes the number.
+            for (const Point& r : {Point{x1 + 10, y1 + 10}, Point{x1 + 63, y1 + 10}, Point{x1 + 10, y1 + 63},
+                                   Point{x1 + 63, y1 + 63}}) {
+                Fill(image, {r.x - 3, r.y - 3, r.x + 3, r.y + 3}, Circle(r.x, r.y, 1.8f), Solid(Rgba::Hex(0x34447A)));
+            }
         }
     }
     DrawTitle(image, fonts, "Choose a Level", 400, 428, 24);

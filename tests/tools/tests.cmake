@@ -1,0 +1,8 @@
+# The sample data: the levels are solvable under the play rules, and the archives the tool wrote
+# read back through the programs' own readers.
+velkaris_add_test(tools_levels SOURCES ${CMAKE_CURRENT_LIST_DIR}/levels_test.cpp LIBS velkaris_sampledata_core)
+velkaris_add_test(tools_archives SOURCES ${CMAKE_CURRENT_LIST_DIR}/archives_test.cpp
+                  LIBS velkaris_sampledata_core velkaris_assets)
+# Both read what the build wrote into the program folder.
+add_dependencies(tools_levels velkaris_sampledata_run)
+add_dependencies(tools_archives velkaris_sampledata_run)
