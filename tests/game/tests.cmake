@@ -1,4 +1,7 @@
 # The game: its pieces on their own, and the whole game run headless on the sample data.
+if(NOT TARGET velkaris_game)
+  return()
+endif()
 set(game_tests ${CMAKE_CURRENT_LIST_DIR})
 velkaris_add_test(game_ini_file_test SOURCES ${game_tests}/ini_file_test.cpp LIBS velkaris_game)
 velkaris_add_test(game_options_test SOURCES ${game_tests}/options_test.cpp LIBS velkaris_game)

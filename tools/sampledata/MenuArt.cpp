@@ -84,9 +84,9 @@ Image IntroPicture(Fonts& fonts, const PieceSet& pieces) {
 Image EditorAboutPicture(Fonts& fonts, const PieceSet& pieces) {
     Image image(385, 100);
     DrawBackdrop(image, 23);
-    DrawVignette(image, pieces, {"..a", ".A.", "..."}, LevelTheme{0, 5, 1, 0}, 62, 58);
-    DrawTitle(image, fonts, "Tilewright", 250, 38, 36);
-    DrawLabelCentred(image, fonts, "LEVEL EDITOR FOR VELKARIS 2", 250, 74, 12, LabelStyle(Rgba::Hex(0xC9D6FF)));
+    DrawVignette(image, pieces, {".a.", ".A.", "..."}, LevelTheme{0, 5, 1, 0}, 56, 60);
+    DrawTitle(image, fonts, "Tilewright", 268, 38, 36);
+    DrawLabelCentred(image, fonts, "LEVEL EDITOR FOR VELKARIS 2", 268, 74, 12, LabelStyle(Rgba::Hex(0xC9D6FF)));
     return image;
 }
 

@@ -62,14 +62,20 @@ public:
             Draw(name, xs[k], y, text[k] - '0');
         }
     }
+    void Clear() { image = Image(800, 600, Rgba::Opaque(0, 0, 0)); }
     Image image{800, 600, Rgba::Opaque(0, 0, 0)};
 
 private:
     void DrawPicture(const Picture& picture, int x, int y, int pattern) {
-        Picture archived = picture;
-        archived.image = AsArchived(picture);
-        image.Draw(archived.Pattern(pattern), x, y);
+        auto found = archived_.find(&picture);
+        if (found == archived_.end()) {
+            Picture copy = picture;
+            copy.image = AsArchived(picture);
+            found = archived_.emplace(&picture, std::move(copy)).first;
+        }
+        image.Draw(found->second.Pattern(pattern), x, y);
     }
+    std::map<const Picture*, Picture> archived_;
     std::map<std::string, const Picture*> pictures_;
     std::vector<const Picture*> byIndex_;
 };
@@ -120,8 +126,9 @@ void WriteContactSheet(const std::string& path, const std::vector<ArchiveArt>& a
 
 void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const PieceSet& pieces,
                       const std::vector<SampleLevel>& levels) {
+    Screen s(main);
     {
-        Screen s(main);
+        s.Clear();
         s.DrawIndex(0, 0, 0);
         const int entryY[5] = {272, 318, 363, 409, 454};
         for (std::size_t k = 1; k <= 5; ++k) {
@@ -133,7 +140,7 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         WriteImage(folder + "/screen-mainmenu.png", s.image, false);
     }
     {
-        Screen s(main);
+        s.Clear();
         s.Draw("sellev", 0, 0);
         s.Draw("num2", 413, 456, 1);
         for (std::size_t k = 0; k < levels.size() && k < 50; ++k) {
@@ -154,7 +161,7 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         WriteImage(folder + "/screen-levels.png", s.image, false);
     }
     {
-        Screen s(main);
+        s.Clear();
         s.Draw("option", 209, 64);
         s.Draw("op-autosave-hot", 235, 90);
         s.Draw("op-soundeffect", 235, 193);
@@ -163,8 +170,8 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         s.Draw("cursor", 300, 420);
         WriteImage(folder + "/screen-options.png", s.image, false);
     }
-    const SampleLevel& level = levels.size() > 9 ? levels[9] : levels.back();
-    auto playScreen = [&](Screen& s, bool withMarkers) {
+    const SampleLevel& level = levels.back();
+    auto playScreen = [&](bool withMarkers) {
         const int n = level.board.size;
         const int vx = (92 * n - 800) / 2;
         const int vy = (42 * n - 600) / 2;
@@ -200,23 +207,23 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         s.Digits("timer", 3, {737, 747}, 38);
     };
     {
-        Screen s(main);
-        playScreen(s, true);
+        s.Clear();
+        playScreen(true);
         s.Draw("undo_hot", 331, 560);
         s.Draw("cursorhand", 420, 300);
         WriteImage(folder + "/screen-play.png", s.image, false);
     }
     {
-        Screen s(main);
-        playScreen(s, false);
+        s.Clear();
+        playScreen(false);
         s.Draw("submenu", 260, 143);
         s.Draw("hotbutton", 279, 225);
         s.Draw("cursor", 400, 240);
         WriteImage(folder + "/screen-gamemenu.png", s.image, false);
     }
     {
-        Screen s(main);
-        playScreen(s, false);
+        s.Clear();
+        playScreen(false);
         s.Draw("win", 208, 167);
         s.Digits("num2", 10, {490, 507, 524}, 232);
         s.Draw("timer", 495, 278, 10);
@@ -227,25 +234,25 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         WriteImage(folder + "/screen-win.png", s.image, false);
     }
     {
-        Screen s(main);
-        playScreen(s, false);
+        s.Clear();
+        playScreen(false);
         s.Draw("loadsave", 200, 75);
         s.Draw("hotloadsave", 218, 161);
         s.Draw("cursor", 300, 480);
         WriteImage(folder + "/screen-slots.png", s.image, false);
     }
     {
-        Screen s(main);
+        s.Clear();
         s.DrawIndex(7, 0, 0);
         s.Draw("hotbutton", 291, 543);
         WriteImage(folder + "/screen-info.png", s.image, false);
-        Screen a(main);
-        a.Draw("about", 0, 0);
-        a.Draw("hotbutton", 274, 539);
-        WriteImage(folder + "/screen-about.png", a.image, false);
-        Screen i(main);
-        i.DrawIndex(8, 208, 250);
-        WriteImage(folder + "/screen-intro.png", i.image, false);
+        s.Clear();
+        s.Draw("about", 0, 0);
+        s.Draw("hotbutton", 274, 539);
+        WriteImage(folder + "/screen-about.png", s.image, false);
+        s.Clear();
+        s.DrawIndex(8, 208, 250);
+        WriteImage(folder + "/screen-intro.png", s.image, false);
     }
 }
 

@@ -100,13 +100,10 @@ void Run(const Arguments& args) {
     WriteJpeg((args.work / "about.jpg").string(), about.Width(), about.Height(), ReducePixels(about, {true, {}}), 92);
 
     if (args.previews) {
-        std::vector<ArchiveArt> all;
         for (const ArchiveArt* art : archives) {
-            all.push_back(*art);
             WriteContactSheet((args.work / ("contact-" + fs::path(art->fileName).stem().string() + ".png")).string(),
                               {*art});
         }
-        all.push_back({"markers", pieces.markers});
         WriteMockScreens(args.work.string(), main, pieces, levels);
     }
 }
