@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +139,9 @@ struct ErrorCase {
     std::function<std::vector<std::uint8_t>()> data;
     std::string message;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class DibReadErrors : public ::testing::TestWithParam<ErrorCase> {};
 

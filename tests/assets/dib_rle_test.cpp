@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct RleCase {
     // Expected pixel values, bottom row first, one entry per pixel (kUntouched: never written).
     std::vector<std::uint8_t> expected;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const RleCase& c, std::ostream* os) { *os << c.name; }
 
 // Unpacks a decoded buffer into one value per pixel so both depths compare alike.
 std::vector<std::uint8_t> PixelsOf(const std::vector<std::uint8_t>& bytes, const RleCase& c, int rowBytes) {

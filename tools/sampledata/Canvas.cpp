@@ -93,10 +93,6 @@ Distance Union(Distance a, Distance b) {
     return [a = std::move(a), b = std::move(b)](float x, float y) { return std::min(a(x, y), b(x, y)); };
 }
 
-Distance Subtract(Distance a, Distance cut) {
-    return [a = std::move(a), cut = std::move(cut)](float x, float y) { return std::max(a(x, y), -cut(x, y)); };
-}
-
 Distance Intersect(Distance a, Distance b) {
     return [a = std::move(a), b = std::move(b)](float x, float y) { return std::max(a(x, y), b(x, y)); };
 }

@@ -39,7 +39,6 @@ Distance Ellipse(float cx, float cy, float rx, float ry);
 Distance Polygon(std::vector<Point> points);
 Distance Segment(Point a, Point b, float halfWidth);
 Distance Union(Distance a, Distance b);
-Distance Subtract(Distance a, Distance cut);
 Distance Intersect(Distance a, Distance b);
 
 // Fills the shape inside the box (pixels outside the box are not touched).

@@ -45,7 +45,7 @@ public:
     void Draw(const Image& source, int x, int y);
     // Copies a rectangle out of the image.
     Image Crop(int x, int y, int width, int height) const;
-    // Nearest-neighbour-free box scale by an integer factor down (used for previews only).
+    // Box-filtered reduction to a smaller size, for previews.
     Image Scaled(int width, int height) const;
 
 private:

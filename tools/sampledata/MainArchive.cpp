@@ -18,7 +18,7 @@ ArchiveArt MainArchive(Fonts& fonts, const PieceSet& pieces) {
     add("menu-info", MenuEntry(fonts, "How to Play"));
     add("exit", MenuEntry(fonts, "Exit"));
     add("info-screen", InfoScreen(fonts, pieces), screen);
-    add("intro-logo", IntroPicture(fonts, pieces), screen);
+    add("intro-logo", IntroPicture(fonts), screen);
     // Items found by name fill 9 to 31, so that the direction markers land on 32 to 35.
     add("cursor", PointerArrow());
     add("cursorhand", PointerHand());
@@ -35,7 +35,7 @@ ArchiveArt MainArchive(Fonts& fonts, const PieceSet& pieces) {
     archive.pictures.push_back(SmallDigits(fonts));
     add("submenu", GameMenu(fonts));
     add("win", WinPanel(fonts));
-    add("sellev", LevelSelectScreen(fonts, pieces), screen);
+    add("sellev", LevelSelectScreen(fonts), screen);
     add("hotsel", HotLevelEntry());
     add("loadsave", SlotPanel(fonts, true));
     add("loadnosave", SlotPanel(fonts, false));

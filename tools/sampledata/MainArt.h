@@ -11,7 +11,7 @@ namespace velkaris::sampledata {
 // Menu screens (MenuArt.cpp).
 Image MainMenuBackground(Fonts& fonts, const PieceSet& pieces);
 Image MenuEntry(Fonts& fonts, std::string_view label);
-Image IntroPicture(Fonts& fonts, const PieceSet& pieces);
+Image IntroPicture(Fonts& fonts);
 Image InfoScreen(Fonts& fonts, const PieceSet& pieces);
 Image AboutScreen(Fonts& fonts, const PieceSet& pieces);
 Image EditorAboutPicture(Fonts& fonts, const PieceSet& pieces);  // 385 x 100
@@ -37,7 +37,7 @@ Image GameMenu(Fonts& fonts);
 Image WinPanel(Fonts& fonts);
 
 // Level list, save slots and options (PanelArt.cpp).
-Image LevelSelectScreen(Fonts& fonts, const PieceSet& pieces);
+Image LevelSelectScreen(Fonts& fonts);
 Image SlotPanel(Fonts& fonts, bool withSave);
 Image OptionsPanel(Fonts& fonts);
 Image OptionRow(Fonts& fonts, std::string_view label, bool checked);

@@ -73,8 +73,7 @@ Image MenuEntry(Fonts& fonts, std::string_view label) {
     return image;
 }
 
-Image IntroPicture(Fonts& fonts, const PieceSet& pieces) {
-    (void)pieces;
+Image IntroPicture(Fonts& fonts) {
     Image image(385, 100, Rgba::Opaque(0, 0, 0));
     DrawLogo(image, fonts, 192, 42, 50);
     DrawLabelCentred(image, fonts, "THE SLIDING BALL PUZZLE", 192, 84, 13, LabelStyle(Rgba::Hex(0xC9D6FF)));

@@ -21,8 +21,7 @@ constexpr float kPanelX = 209, kPanelY = 64;
 
 }  // namespace
 
-Image LevelSelectScreen(Fonts& fonts, const PieceSet& pieces) {
-    (void)pieces;
+Image LevelSelectScreen(Fonts& fonts) {
     Image image(800, 600);
     DrawBackdrop(image, 41);
     DrawPanel(image, {20, 10, 780, 406}, 18);

@@ -121,11 +121,6 @@ TextMask Fonts::RenderWith(const std::string& path, std::string_view text, int p
     return mask;
 }
 
-int Fonts::InkWidth(std::string_view text, int pixelSize, bool bold) {
-    const TextMask mask = Render(text, pixelSize, bold);
-    return mask.inkRight - mask.inkLeft;
-}
-
 void DrawText(Image& image, const TextMask& mask, float x, float y, const TextStyle& style) {
     const int ox = static_cast<int>(std::lround(x)) - mask.inkLeft;
     const int oy = static_cast<int>(std::lround(y)) - mask.inkTop;

@@ -43,7 +43,6 @@ public:
     TextMask Render(std::string_view text, int pixelSize, bool bold = true);
     // Narrow bold figures for the small digit strips.
     TextMask RenderCondensed(std::string_view text, int pixelSize);
-    int InkWidth(std::string_view text, int pixelSize, bool bold = true);
 
 private:
     struct OpenFont;
