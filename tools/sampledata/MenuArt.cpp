@@ -152,9 +152,9 @@ Image AboutScreen(Fonts& fonts, const PieceSet& pieces) {
         "stop it in front of the target with its number",
         "and it drops in. Clear every ball to win.",
         "",
-        "Levels are made with Tilewright, the level editor.",
-        "The pictures, sounds and levels of this edition",
-        "are drawn and composed by the build itself.",
+        "Make your own levels with Tilewright,",
+        "the Velkaris 2 level editor, and drop them",
+        "into the level folder beside the game.",
     };
     float y = 338;
     for (const char* line : lines) {
