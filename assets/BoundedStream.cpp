@@ -17,16 +17,7 @@ std::size_t TBoundedStream::Read(void* buffer, std::size_t count) {
 }
 
 std::int64_t TBoundedStream::Seek(std::int64_t offset, SeekOrigin origin) {
-    std::int64_t base = 0;
-    switch (origin) {
-        case SeekOrigin::Begin: base = 0; break;
-        case SeekOrigin::Current: base = position_; break;
-        case SeekOrigin::End: base = size_; break;
-    }
-    // Offsets come from the data; saturate rather than overflow, as the other streams do.
-    std::int64_t target = 0;
-    if (__builtin_add_overflow(base, offset, &target)) target = offset > 0 ? INT64_MAX : 0;
-    position_ = std::max<std::int64_t>(target, 0);
+    position_ = SeekTarget(position_, size_, offset, origin);
     return position_;
 }
 

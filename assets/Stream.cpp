@@ -10,21 +10,6 @@ namespace velkaris::assets {
 
 namespace {
 
-std::int64_t ResolveSeek(std::int64_t current, std::int64_t size, std::int64_t offset, SeekOrigin origin) {
-    std::int64_t base = 0;
-    switch (origin) {
-        case SeekOrigin::Begin: base = 0; break;
-        case SeekOrigin::Current: base = current; break;
-        case SeekOrigin::End: base = size; break;
-    }
-    // Offsets come from file contents; saturate instead of overflowing.
-    std::int64_t result = 0;
-    if (__builtin_add_overflow(base, offset, &result)) {
-        result = offset > 0 ? INT64_MAX : 0;
-    }
-    return std::max<std::int64_t>(result, 0);
-}
-
 std::size_t CopyOut(std::span<const std::uint8_t> bytes, std::int64_t& position, void* buffer, std::size_t count) {
     const auto size = static_cast<std::int64_t>(bytes.size());
     if (position >= size || count == 0) return 0;
@@ -35,6 +20,18 @@ std::size_t CopyOut(std::span<const std::uint8_t> bytes, std::int64_t& position,
 }
 
 }  // namespace
+
+std::int64_t SeekTarget(std::int64_t current, std::int64_t size, std::int64_t offset, SeekOrigin origin) noexcept {
+    std::int64_t base = 0;
+    switch (origin) {
+        case SeekOrigin::Begin: base = 0; break;
+        case SeekOrigin::Current: base = current; break;
+        case SeekOrigin::End: base = size; break;
+    }
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(base, offset, &result)) result = offset > 0 ? INT64_MAX : 0;
+    return std::max<std::int64_t>(result, 0);
+}
 
 std::int64_t TStream::Remaining() {
     const std::int64_t position = Position();
@@ -100,7 +97,7 @@ std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
 }
 
 std::int64_t TMemoryStream::Seek(std::int64_t offset, SeekOrigin origin) {
-    position_ = ResolveSeek(position_, Size(), offset, origin);
+    position_ = SeekTarget(position_, Size(), offset, origin);
     return position_;
 }
 
@@ -109,7 +106,7 @@ std::size_t TBytesViewStream::Read(void* buffer, std::size_t count) {
 }
 
 std::int64_t TBytesViewStream::Seek(std::int64_t offset, SeekOrigin origin) {
-    position_ = ResolveSeek(position_, Size(), offset, origin);
+    position_ = SeekTarget(position_, Size(), offset, origin);
     return position_;
 }
 
@@ -140,7 +137,7 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
 
 std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin) {
     const std::int64_t current = ::ftello(file_);
-    const std::int64_t target = ResolveSeek(current < 0 ? 0 : current, Size(), offset, origin);
+    const std::int64_t target = SeekTarget(current < 0 ? 0 : current, Size(), offset, origin);
     if (target != current) ::fseeko(file_, static_cast<off_t>(target), SEEK_SET);
     return target;
 }

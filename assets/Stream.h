@@ -14,6 +14,10 @@ namespace velkaris::assets {
 
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 
+// The position a seek asks for, from the current position and the stream's size. Offsets come
+// from file contents, so the sum saturates instead of overflowing; it never goes below 0.
+std::int64_t SeekTarget(std::int64_t current, std::int64_t size, std::int64_t offset, SeekOrigin origin) noexcept;
+
 class TStream {
 public:
     virtual ~TStream() = default;

@@ -52,15 +52,7 @@ std::size_t TCustomWaveStream::ReadClamped(void* buffer, std::size_t count) {
 
 std::int64_t TCustomWaveStream::SeekClamped(std::int64_t offset, SeekOrigin origin) {
     const std::int64_t dataSize = DataSize();
-    std::int64_t base = 0;
-    switch (origin) {
-        case SeekOrigin::Begin: base = 0; break;
-        case SeekOrigin::Current: base = position_; break;
-        case SeekOrigin::End: base = dataSize; break;
-    }
-    std::int64_t target = 0;
-    if (__builtin_add_overflow(base, offset, &target)) target = offset > 0 ? INT64_MAX : 0;
-    target = std::max<std::int64_t>(target, 0);
+    std::int64_t target = SeekTarget(position_, dataSize, offset, origin);
     if (dataSize >= 0) target = std::min(target, dataSize);
     position_ = target;
     return position_;
