@@ -13,9 +13,17 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 
+// The slot itself is never destroyed. A program may hold its unit guard in a static made before
+// the slot's first use; that guard's destructor then runs after every later static's, and must
+// still find the slot alive. A store left in the slot at exit stays reachable, not leaked.
 std::shared_ptr<TDIBSharedImage>& EmptyDibImageSlot() {
-    static std::shared_ptr<TDIBSharedImage> slot;
-    return slot;
+    union NeverDestroyed {
+        NeverDestroyed() : slot() {}
+        ~NeverDestroyed() {}
+        std::shared_ptr<TDIBSharedImage> slot;
+    };
+    static NeverDestroyed holder;
+    return holder.slot;
 }
 
 void WriteFileHeader(TStream& stream, const TDIBSharedImage& image) {

@@ -68,10 +68,11 @@ std::int64_t RowBytesOf(std::int64_t width, int bitCount) { return (width * bitC
 // Size checks in 64 bits, before anything is allocated; the result is the pixel byte count.
 std::int64_t CheckedImageSize(std::int64_t width, std::int64_t height, int bitCount) {
     if (width < 1 || height < 1) ThrowInvalidDib();
-    const std::int64_t imageSize = RowBytesOf(width, bitCount) * height;
-    if (imageSize > std::numeric_limits<std::int32_t>::max()) ThrowInvalidDib();
+    // Compared by division: a row of 2^33 bytes times 2^31 rows does not fit 64 bits either.
+    const std::int64_t rowBytes = RowBytesOf(width, bitCount);
+    if (rowBytes > std::numeric_limits<std::int32_t>::max() / height) ThrowInvalidDib();
     if (width * height > TDIBSharedImage::kMaxPixels) throw EOutOfMemory(std::string(kOutOfMemory));
-    return imageSize;
+    return rowBytes * height;
 }
 
 // The fixed part of a DIB header, whichever of the two kinds was read.
@@ -292,7 +293,7 @@ void TDIBSharedImage::Decompress(const TDIBSharedImage& source, bool inMemory) {
     }
     AllocateImage(source.Width(), source.Height(), source.BitCount(), source.Format(), source.ColorTable(), inMemory,
                   false);
-    const RleTarget target{Bits(), width_, height_, rowBytes_};
+    const RleTarget target{Bits(), rowBytes_};
     if (source.InfoCompression() == kCompressionRle8) {
         DecodeRle8(source.Bits(), target);
     } else if (source.InfoCompression() == kCompressionRle4) {

@@ -1,83 +1,72 @@
 #include "assets/Rle.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace velkaris::assets {
 
 namespace {
 
-// Writes pixels of one bit depth into the current row, clipped to the picture's width.
-class RowWriter8 {
+// The picture's pixels counted from the first byte, PixelsPerByte to a byte, high nibble first.
+template <int PixelsPerByte>
+class PixelBuffer {
 public:
-    explicit RowWriter8(std::uint8_t* row) : row_(row) {}
-    void Run(std::int64_t x, int count, std::uint8_t value, std::int64_t width) const {
-        if (x >= width) return;
-        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, width - x));
-        std::memset(row_ + x, value, n);
-    }
-    // Absolute runs: one byte per pixel.
-    static int BytesFor(int pixels) { return pixels; }
-    void Absolute(std::int64_t x, const std::uint8_t* source, int count, std::int64_t width) const {
-        if (x >= width) return;
-        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, width - x));
-        std::memcpy(row_ + x, source, n);
-    }
+    explicit PixelBuffer(const RleTarget& target)
+        : bytes_(target.pixels),
+          rowPixels_(std::int64_t{target.rowBytes} * PixelsPerByte),
+          end_(static_cast<std::int64_t>(target.pixels.size()) * PixelsPerByte) {}
 
-private:
-    std::uint8_t* row_;
-};
+    // Once the row index has left the picture, no later pixel can land inside it.
+    bool HasRow(std::int64_t y) const { return y * rowPixels_ < end_; }
 
-class RowWriter4 {
-public:
-    explicit RowWriter4(std::uint8_t* row) : row_(row) {}
-    void Run(std::int64_t x, int count, std::uint8_t value, std::int64_t width) const {
-        const std::int64_t end = std::min<std::int64_t>(x + count, width);
-        for (std::int64_t px = x; px < end; ++px) {
-            Put(px, (px - x) % 2 == 0 ? value >> 4 : value & 0x0F);
+    // Sets pixel x of row y; false, with nothing set, for a pixel past the picture's last byte.
+    bool Put(std::int64_t x, std::int64_t y, std::uint8_t value) const {
+        const std::int64_t at = y * rowPixels_ + x;
+        if (at >= end_) return false;
+        std::uint8_t& byte = bytes_[static_cast<std::size_t>(at / PixelsPerByte)];
+        if constexpr (PixelsPerByte == 1) {
+            byte = value;
+        } else {
+            byte = at % 2 == 0 ? static_cast<std::uint8_t>((byte & 0x0F) | (value << 4))
+                               : static_cast<std::uint8_t>((byte & 0xF0) | value);
         }
+        return true;
     }
-    // Absolute runs: two pixels per byte.
-    static int BytesFor(int pixels) { return (pixels + 1) / 2; }
-    void Absolute(std::int64_t x, const std::uint8_t* source, int count, std::int64_t width) const {
-        const std::int64_t end = std::min<std::int64_t>(x + count, width);
-        for (std::int64_t px = x; px < end; ++px) {
-            const std::int64_t k = px - x;
-            const std::uint8_t byte = source[k / 2];
-            Put(px, k % 2 == 0 ? byte >> 4 : byte & 0x0F);
+
+    // Pixel k of data packed like the picture's rows.
+    static std::uint8_t PixelOf(const std::uint8_t* data, int k) {
+        if constexpr (PixelsPerByte == 1) {
+            return data[k];
+        } else {
+            const std::uint8_t byte = data[k / 2];
+            return k % 2 == 0 ? byte >> 4 : byte & 0x0F;
         }
     }
 
 private:
-    void Put(std::int64_t x, int nibble) const {
-        std::uint8_t& byte = row_[x / 2];
-        byte = x % 2 == 0 ? static_cast<std::uint8_t>((byte & 0x0F) | (nibble << 4))
-                          : static_cast<std::uint8_t>((byte & 0xF0) | nibble);
-    }
-
-    std::uint8_t* row_;
+    std::span<std::uint8_t> bytes_;
+    std::int64_t rowPixels_;
+    std::int64_t end_;
 };
 
-template <typename RowWriter>
+template <int PixelsPerByte>
 void Decode(std::span<const std::uint8_t> rle, const RleTarget& target) {
-    if (target.width <= 0 || target.rowBytes <= 0) return;
-    // Never trust the caller's height beyond the rows the buffer holds.
-    const std::int64_t rows =
-        std::min<std::int64_t>(target.height, static_cast<std::int64_t>(target.pixels.size() / static_cast<std::size_t>(target.rowBytes)));
+    if (target.rowBytes <= 0) return;
+    using Pixels = PixelBuffer<PixelsPerByte>;
+    const Pixels out(target);
     const std::size_t size = rle.size();
     std::size_t p = 0;
     std::int64_t x = 0;
     std::int64_t y = 0;
-    const auto row = [&] { return RowWriter(target.pixels.data() + y * target.rowBytes); };
 
-    while (y < rows && p + 2 <= size) {
+    while (out.HasRow(y) && p + 2 <= size) {
         const int count = rle[p];
         const std::uint8_t value = rle[p + 1];
         p += 2;
         if (count > 0) {
-            row().Run(x, count, value, target.width);
-            x += count;
+            // An encoded run repeats the pixels of its one byte.
+            for (int k = 0; k < count; ++k, ++x) {
+                if (!out.Put(x, y, Pixels::PixelOf(&value, k % PixelsPerByte))) return;
+            }
             continue;
         }
         switch (value) {
@@ -94,11 +83,12 @@ void Decode(std::span<const std::uint8_t> rle, const RleTarget& target) {
                 p += 2;
                 break;
             default: {  // absolute run, padded to an even position in the data
-                const auto bytes = static_cast<std::size_t>(RowWriter::BytesFor(value));
+                const auto bytes = static_cast<std::size_t>((value + PixelsPerByte - 1) / PixelsPerByte);
                 if (p + bytes > size) return;
-                row().Absolute(x, rle.data() + p, value, target.width);
+                for (int k = 0; k < value; ++k, ++x) {
+                    if (!out.Put(x, y, Pixels::PixelOf(rle.data() + p, k))) return;
+                }
                 p += bytes;
-                x += value;
                 if (p % 2 != 0) ++p;
                 break;
             }
@@ -108,8 +98,8 @@ void Decode(std::span<const std::uint8_t> rle, const RleTarget& target) {
 
 }  // namespace
 
-void DecodeRle8(std::span<const std::uint8_t> rle, const RleTarget& target) { Decode<RowWriter8>(rle, target); }
+void DecodeRle8(std::span<const std::uint8_t> rle, const RleTarget& target) { Decode<1>(rle, target); }
 
-void DecodeRle4(std::span<const std::uint8_t> rle, const RleTarget& target) { Decode<RowWriter4>(rle, target); }
+void DecodeRle4(std::span<const std::uint8_t> rle, const RleTarget& target) { Decode<2>(rle, target); }
 
 }  // namespace velkaris::assets

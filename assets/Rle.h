@@ -8,15 +8,14 @@ namespace velkaris::assets {
 
 // Where decoded pixels go: rows of rowBytes bytes, the first row being the picture's bottom row.
 struct RleTarget {
-    std::span<std::uint8_t> pixels;  // at least rowBytes * height bytes
-    int width = 0;
-    int height = 0;
+    std::span<std::uint8_t> pixels;  // the whole picture: rowBytes * height bytes
     int rowBytes = 0;
 };
 
-// Both decoders leave pixels that the data never sets as they were, drop pixels that would fall
-// right of the picture, and stop at the end-of-bitmap escape, at the end of the data (an
-// unfinished step is dropped) or as soon as the row index leaves the picture.
+// Pixel x of row y is byte y * rowBytes + x (RLE8) or nibble x of that row (RLE4), so a run
+// longer than its row goes on into the row above. Both decoders leave pixels that the data never
+// sets as they were and stop at the end-of-bitmap escape, at the end of the data (an unfinished
+// step is dropped) or at the first pixel that would lie past the last byte of the picture.
 void DecodeRle8(std::span<const std::uint8_t> rle, const RleTarget& target);
 // Runs alternate the high and the low nibble of their byte, high nibble first.
 void DecodeRle4(std::span<const std::uint8_t> rle, const RleTarget& target);

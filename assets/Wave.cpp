@@ -1,8 +1,7 @@
 #include "assets/Wave.h"
 
 #include <algorithm>
-#include <new>
-#include <stdexcept>
+#include <limits>
 #include <string>
 
 #include "assets/Errors.h"
@@ -13,20 +12,12 @@ namespace velkaris::assets {
 
 namespace {
 
-std::int64_t BlocksFor(std::int64_t size) noexcept { return (size + TWave::kDataBlockBytes - 1) / TWave::kDataBlockBytes; }
-
-// A block of exactly size bytes holding the first bytes of old.
-std::vector<std::uint8_t> Resized(const std::vector<std::uint8_t>& old, std::int64_t size) {
-    try {
-        std::vector<std::uint8_t> block(static_cast<std::size_t>(size));
-        std::copy_n(old.begin(), std::min(block.size(), old.size()), block.begin());
-        return block;
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory(std::string(kOutOfMemory));
-    } catch (const std::length_error&) {
-        throw EOutOfMemory(std::string(kOutOfMemory));
-    }
+std::int64_t BlocksFor(std::int64_t size) noexcept {
+    return size / TWave::kDataBlockBytes + (size % TWave::kDataBlockBytes != 0 ? 1 : 0);
 }
+
+// The most whole blocks whose byte count fits in 64 bits; a size needing more can never be had.
+constexpr std::int64_t kMostDataBlocks = std::numeric_limits<std::int64_t>::max() / TWave::kDataBlockBytes;
 
 }  // namespace
 
@@ -37,13 +28,16 @@ void TWave::DefineStreamedProperties(TFiler& filer) {
 
 void TWave::SetFormatSize(std::int64_t size) {
     size = std::max<std::int64_t>(size, 0);
-    if (size != FormatSize()) format_ = Resized(format_, size);
+    if (size != FormatSize()) format_ = ResizedBlock(format_, size);
 }
 
 void TWave::SetDataSize(std::int64_t size) {
     size = std::max<std::int64_t>(size, 0);
     const std::int64_t blocks = BlocksFor(size);
-    if (blocks != BlocksFor(dataSize_)) data_ = Resized(data_, blocks * kDataBlockBytes);
+    if (blocks != BlocksFor(dataSize_)) {
+        if (blocks > kMostDataBlocks) throw EOutOfMemory(std::string(kOutOfMemory));
+        data_ = ResizedBlock(data_, blocks * kDataBlockBytes);
+    }
     dataSize_ = size;
 }
 

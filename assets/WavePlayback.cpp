@@ -27,7 +27,8 @@ SoundBuffer* ChooseCopy(const SoundBuffer& mainBuffer, ExtraBufferList& extraBuf
         return extraBuffers.back().get();
     }
 
-    // Every allowed copy is busy: the one playing longest gives way.
+    // Every allowed copy is busy: the first of the list gives way and moves to the end, so
+    // plays in quick succession cut the copies in turn rather than the same one each time.
     std::rotate(extraBuffers.begin(), extraBuffers.begin() + 1, extraBuffers.end());
     return extraBuffers.back().get();
 }

@@ -31,6 +31,18 @@ std::uint32_t U32At(const std::uint8_t* bytes) noexcept {
 
 }  // namespace
 
+std::vector<std::uint8_t> ResizedBlock(std::span<const std::uint8_t> old, std::int64_t size) {
+    try {
+        std::vector<std::uint8_t> block(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+        std::copy_n(old.begin(), std::min(block.size(), old.size()), block.begin());
+        return block;
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory(std::string(kOutOfMemory));
+    } catch (const std::length_error&) {
+        throw EOutOfMemory(std::string(kOutOfMemory));
+    }
+}
+
 std::size_t TCustomWaveStream::Write(const void* buffer, std::size_t count) {
     const std::size_t written = WriteWaveBytes(buffer, count);
     position_ += static_cast<std::int64_t>(written);
@@ -59,17 +71,7 @@ std::int64_t TCustomWaveStream::SeekClamped(std::int64_t offset, SeekOrigin orig
 }
 
 void TCustomWaveStream2::SetFormatSize(std::int64_t size) {
-    const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(size, 0));
-    if (wanted == format_.size()) return;
-    try {
-        std::vector<std::uint8_t> resized(wanted);
-        std::copy_n(format_.begin(), std::min(wanted, format_.size()), resized.begin());
-        format_ = std::move(resized);
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory(std::string(kOutOfMemory));
-    } catch (const std::length_error&) {
-        throw EOutOfMemory(std::string(kOutOfMemory));
-    }
+    if (std::max<std::int64_t>(size, 0) != FormatSize()) format_ = ResizedBlock(format_, size);
 }
 
 TWaveStream::TWaveStream(TStream& source) : source_(&source), startPosition_(source.Position()) {}

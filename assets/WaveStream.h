@@ -12,6 +12,10 @@
 
 namespace velkaris::assets {
 
+// A block of exactly size bytes (none for 0 or less) that starts with the first bytes of old.
+// EOutOfMemory "Out of memory" when the memory cannot be had.
+std::vector<std::uint8_t> ResizedBlock(std::span<const std::uint8_t> old, std::int64_t size);
+
 class TCustomWaveStream : public TStream {
 public:
     // Reads and seeks are clamped to the samples: see ReadClamped and SeekClamped.

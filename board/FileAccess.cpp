@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace velkaris::board {
@@ -143,7 +144,24 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (!path.has_filename()) {
         return false;
     }
-    auto created = CreateSibling(path);
+    // Replacing a file must not get round what writing into it would meet: a file we may not
+    // write, or no regular file at all, is refused; a symbolic link stays and the file it names
+    // is the one replaced.
+    std::filesystem::path target = path;
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists) {
+        if (!S_ISREG(existing.st_mode) || ::access(path.c_str(), W_OK) != 0) {
+            return false;
+        }
+        std::error_code error;
+        target = std::filesystem::canonical(path, error);
+        if (error) {
+            return false;
+        }
+    }
+
+    auto created = CreateSibling(target);
     if (!created) {
         return false;
     }
@@ -151,14 +169,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     const auto& temporary = created->Path;
 
     // A replaced file keeps the permissions it had.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (exists) {
         ::fchmod(file.Get(), existing.st_mode & 07777);
     }
 
     const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     const bool closed = file.Close();
-    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) {
+    if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
         return true;
     }
     ::unlink(temporary.c_str());

@@ -20,7 +20,7 @@ bool PointInPolygon(TPoint P, std::span<const TPoint> Poly, std::int32_t N) noex
             continue;
         }
         // Differences of 32-bit values fit in 64 bits. Their product goes through double: exact
-        // while corners stay within 2^26 pixels (far beyond any board), rounded but never
+        // while corners stay within 2^25 pixels (far beyond any board), rounded but never
         // undefined for corners a damaged file may hold.
         const auto dx = static_cast<std::int64_t>(to.X) - from.X;
         const auto dy = static_cast<std::int64_t>(to.Y) - from.Y;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include <functional>
@@ -205,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"HeightZero", [] { return Dib({.height = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
         ErrorCase{"CoreWidthZero", [] { return Dib({.headerSize = 12, .width = 0, .bitCount = 24, .pixels = {0, 0, 0, 0}}); }, "DIB is invalid"},
         ErrorCase{"RowBytesTimesHeightPast32Bits", [] { return Dib({.width = 1 << 20, .height = 1 << 12, .bitCount = 32}); }, "DIB is invalid"},
+        // Row bytes times rows would not fit 64 bits either.
+        ErrorCase{"LargestWidthAndTopDownHeight", [] { return Dib({.width = 0x7FFFFFFF, .height = INT32_MIN, .bitCount = 32}); },
+                  "DIB is invalid"},
         ErrorCase{"PixelCountPastTheLimit", [] { return Dib({.width = 1 << 14, .height = 1 << 13, .bitCount = 1, .colors = GreyColors(2)}); },
                   "Out of memory"},
         // A small header asking for 64 MiB of pixels is refused before anything is allocated.

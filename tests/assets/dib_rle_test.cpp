@@ -50,8 +50,7 @@ TEST_P(RleDecoding, WritesOnlyWhatTheDataSaysWithinThePicture) {
     const int rowBytes = ((c.width * (c.rle4 ? 4 : 8) + 31) / 32) * 4;
     // A guard row above the picture catches any write past its last row.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rowBytes * (c.height + 1)), kUntouched);
-    const RleTarget target{std::span(bytes).first(static_cast<std::size_t>(rowBytes * c.height)), c.width, c.height,
-                           rowBytes};
+    const RleTarget target{std::span(bytes).first(static_cast<std::size_t>(rowBytes * c.height)), rowBytes};
     if (c.rle4) {
         DecodeRle4(c.data, target);
     } else {
@@ -74,16 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
                 {0x0A, 0x0B, 0x0C, 0x0D, U, U, U, U}},
         RleCase{"Rle8WithoutEndStopsAtTheEndOfItsBytes", false, 4, 1, {0x02, 0x06, 0x01}, {6, 6, U, U}},
         RleCase{"Rle8TruncatedAbsoluteRunIsDropped", false, 4, 1, {0x00, 0x04, 0x01, 0x02}, {U, U, U, U}},
-        RleCase{"Rle8RunPastTheRowEndIsClipped", false, 4, 2, {0x0A, 0x03, 0x00, 0x01}, {3, 3, 3, 3, U, U, U, U}},
-        RleCase{"Rle8AbsolutePastTheRowEndIsClipped", false, 2, 2, {0x01, 0x01, 0x00, 0x04, 7, 8, 9, 10, 0x00, 0x01},
-                {1, 7, U, U}},
+        // Rows of 3 pixels are 4 bytes: the run fills the padding byte, then two pixels above.
+        RleCase{"Rle8RunPastTheRowEndGoesOnIntoTheNextRow", false, 3, 2, {0x06, 0x03, 0x00, 0x01}, {3, 3, 3, 3, 3, U}},
+        RleCase{"Rle8AbsolutePastTheRowEndGoesOnIntoTheNextRow", false, 2, 2,
+                {0x01, 0x01, 0x00, 0x04, 7, 8, 9, 10, 0x00, 0x01}, {1, 7, 10, U}},
+        RleCase{"Rle8RunPastTheLastByteStops", false, 2, 2, {0x00, 0x00, 0x0A, 0x05, 0x00, 0x01}, {U, U, 5, 5}},
+        // A delta to byte 10 of an 8-byte picture: the next pixel ends the decoding for good.
+        RleCase{"Rle8PixelPastTheLastByteEndsDecoding", false, 4, 2,
+                {0x01, 0x02, 0x00, 0x02, 0x09, 0x00, 0x01, 0x07, 0x00, 0x00, 0x01, 0x08}, {2, U, U, U, U, U, U, U}},
         RleCase{"Rle8EndOfLineOnTheLastRowStops", false, 2, 1, {0x00, 0x00, 0x02, 0x04}, {U, U}},
         RleCase{"Rle8DeltaPastTheLastRowStops", false, 2, 2, {0x00, 0x02, 0x00, 0xFF, 0x02, 0x04}, {U, U, U, U}},
         RleCase{"Rle8ManyEndsOfLineNeverWrap", false, 1, 2,
                 {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x05}, {U, U}},
         RleCase{"Rle4RunAlternatesNibbles", true, 4, 1, {0x04, 0xAB, 0x00, 0x01}, {0xA, 0xB, 0xA, 0xB}},
         RleCase{"Rle4OddAbsoluteRun", true, 4, 1, {0x00, 0x03, 0x12, 0x30, 0x01, 0xF0}, {1, 2, 3, 0xF}},
-        RleCase{"Rle4RunPastTheRowEndIsClipped", true, 3, 2, {0x07, 0x12, 0x00, 0x01}, {1, 2, 1, U, U, U}}),
+        RleCase{"Rle4RunFillsTheRowPadding", true, 3, 2, {0x07, 0x12, 0x00, 0x01}, {1, 2, 1, U, U, U}},
+        // Rows of 3 pixels are 8 nibbles: a run of 10 sets two pixels of the next row.
+        RleCase{"Rle4RunPastTheRowEndGoesOnIntoTheNextRow", true, 3, 2, {0x0A, 0x12, 0x00, 0x01}, {1, 2, 1, 1, 2, U}},
+        RleCase{"Rle4AbsolutePastTheLastByteStops", true, 1, 1, {0x00, 0x0A, 0x12, 0x34, 0x56, 0x78, 0x9A}, {1}}),
     [](const ::testing::TestParamInfo<RleCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ TEST(GraphicRegistry, DibUnitRegistersForTheProgramsRun) {
     // The shared empty store was let go; whoever still holds it keeps a valid store.
     EXPECT_NE(TDIB().SharedImage(), emptyDuringRun);
     EXPECT_TRUE(emptyDuringRun->Empty());
+}
+
+// A program may hold its unit guard in a static made before any DIB exists, so the guard ends
+// after everything made later. Run in a fresh process, so that nothing before it made a DIB.
+TEST(GraphicRegistryDeathTest, AUnitGuardHeldInAStaticEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static const DibUnit unit;
+            const bool empty = TDIB().Empty();
+            std::exit(empty ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GraphicRegistry, TheLastRegistrationOfAClassWins) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,23 @@ TEST(WaveData, ResizingKeepsTheBytesUpToTheSmallerSize) {
     wave.Clear();
     EXPECT_EQ(wave.DataSize(), 0);
     EXPECT_EQ(wave.DataCapacity(), 0);
+}
+
+TEST(WaveData, ASampleBlockNoMemoryCanHoldFailsWithOutOfMemoryAndChangesNothing) {
+    TWave wave;
+    wave.SetDataSize(3);
+    // The smallest size whose whole blocks no longer fit in 64 bits, and the largest size.
+    for (const std::int64_t size : {INT64_MAX - INT64_MAX % TWave::kDataBlockBytes + 1, INT64_MAX}) {
+        SCOPED_TRACE(size);
+        try {
+            wave.SetDataSize(size);
+            ADD_FAILURE() << "expected EOutOfMemory";
+        } catch (const EOutOfMemory& e) {
+            EXPECT_STREQ(e.what(), "Out of memory");
+        }
+        EXPECT_EQ(wave.DataSize(), 3);
+        EXPECT_EQ(wave.DataCapacity(), 8096);
+    }
 }
 
 TEST(WaveData, CopyFromTakesFormatAndSamplesAndRefusesOtherClasses) {

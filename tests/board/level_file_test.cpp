@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -164,6 +167,7 @@ TEST(LevelFile, SignatureIsLengthAndTextOnly)
         {"length 18", withRecords(Signature(kLevelSignatureText, 18)), LevelReadResult::BadSignature},
         {"empty file", {}, LevelReadResult::BadSignature},
         {"signature cut", Bytes(garbageTail.begin(), garbageTail.begin() + 17), LevelReadResult::BadSignature},
+        {"only the examined bytes", Bytes(garbageTail.begin(), garbageTail.begin() + 18), LevelReadResult::Loaded},
     };
     for (const Case& c : cases) {
         Board board = ResetAt(9);
@@ -296,12 +300,38 @@ TEST(SaveLevel, ReportsFailureAndKeepsWhatWasThere)
     TempFolder folder;
     std::filesystem::create_directories(folder / "taken.tvm");
     WriteFile(folder / "plain", Bytes{1});
+    ASSERT_EQ(::mkfifo((folder / "pipe.tvm").c_str(), 0666), 0);
     const Board board = ResetAt(5);
 
     EXPECT_FALSE(SaveLevel(folder / "missing" / "a.tvm", board));
     EXPECT_FALSE(SaveLevel(folder / "plain" / "a.tvm", board));
     EXPECT_FALSE(SaveLevel(folder / "taken.tvm", board));
+    EXPECT_FALSE(SaveLevel(folder / "pipe.tvm", board));
     EXPECT_FALSE(SaveLevel(folder / "", board));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.tvm"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.tvm"));
+
+    // A file that may not be written keeps its bytes (the superuser may write any file).
+    if (::geteuid() != 0) {
+        WriteFile(folder / "locked.tvm", Bytes{7});
+        std::filesystem::permissions(folder / "locked.tvm", std::filesystem::perms::owner_read);
+        EXPECT_FALSE(SaveLevel(folder / "locked.tvm", board));
+        EXPECT_EQ(ReadFile(folder / "locked.tvm"), Bytes{7});
+        std::filesystem::remove(folder / "locked.tvm");
+    }
+    EXPECT_EQ(folder.EntryCount(), 3u);
+}
+
+TEST(SaveLevel, ThroughALinkReplacesTheFileItNames)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "shared");
+    WriteFile(folder / "shared" / "a.tvm", Bytes{1, 2, 3});
+    std::filesystem::create_symlink("shared/a.tvm", folder / "a.tvm");
+
+    const Board board = ResetAt(5);
+    ASSERT_TRUE(SaveLevel(folder / "a.tvm", board));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.tvm"));
+    EXPECT_EQ(ReadFile(folder / "shared" / "a.tvm"), LevelFileBytes(board));
     EXPECT_EQ(folder.EntryCount(), 2u);
 }

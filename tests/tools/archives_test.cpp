@@ -90,9 +90,9 @@ TEST_F(WrittenArchives, MainHoldsEveryPictureTheGameLooksUp) {
         Size size;  // 0 for a size not fixed by the screens
     } named[] = {
         {"cursor", {0, 0, 1}},        {"cursorhand", {0, 0, 1}},   {"cursorgo", {0, 0, 1}},
-        {"hotbutton", {0, 36, 1}},    {"hotbtn2", {0, 0, 1}},      {"undo_hot", {139, 40, 1}},
+        {"hotbutton", {0, 36, 1}},    {"hotbtn2", {0, 0, 1}},      {"undo_hot", {139, 29, 1}},
         {"lpad", {72, 0, 1}},         {"tpad", {72, 0, 1}},        {"steps", {72, 69, 1}},
-        {"menu", {72, 69, 1}},        {"undo", {139, 40, 1}},      {"num2", {17, 24, 10}},
+        {"menu", {72, 69, 1}},        {"undo", {139, 29, 1}},      {"num2", {17, 24, 10}},
         {"timer", {10, 14, 11}},      {"submenu", {0, 0, 1}},      {"win", {0, 0, 1}},
         {"sellev", {800, 600, 1}},    {"hotsel", {73, 73, 1}},     {"loadsave", {400, 0, 1}},
         {"loadnosave", {400, 0, 1}},  {"hotloadsave", {364, 61, 1}}, {"option", {0, 0, 1}},
@@ -156,6 +156,53 @@ TEST_F(WrittenArchives, PieceArchivesHoldTheirPatternsAndTheFilledTarget) {
     }
     EXPECT_EQ(Images("ball.dxg")->ItemCount() + 1, Images("objectball.dxg")->ItemCount())
         << "Object Ball k for every Ball k, then the filled target";
+}
+
+// Centre of the dark number ink of one pattern of a ball picture (the ball drawn round
+// (46, 28), radius 18), in the pattern's pixels.
+struct Centroid {
+    double x = 0, y = 0;
+};
+
+Centroid NumberInk(const RgbImage& strip, int patternWidth, int pattern) {
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < strip.height; ++y) {
+        for (int x = 0; x < patternWidth; ++x) {
+            const std::uint32_t p = strip.pixels[static_cast<std::size_t>(y) * strip.width + pattern * patternWidth + x];
+            const double luminance = 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF);
+            // The number is near black; inside the ball's outline nothing else is.
+            const bool onBall = (x - 46) * (x - 46) + (y - 28) * (y - 28) < 16 * 16;
+            if (onBall && luminance < 40) {
+                sx += x;
+                sy += y;
+                n += 1;
+            }
+        }
+    }
+    return n == 0 ? Centroid{} : Centroid{sx / n, sy / n};
+}
+
+TEST_F(WrittenArchives, BallsRollTheWayTheyTravel) {
+    const auto balls = Images("ball.dxg");
+    const TPictureCollectionItem& ball = balls->ItemAt(0);
+    const RgbImage strip = ball.Picture().Graphic()->ToRgbImage();
+    // The first step of each direction's sequence, from the resting pose: the number on the
+    // ball's front moves the way the ball goes on screen.
+    const struct {
+        int direction, from, to, dx, dy;  // dx, dy: the screen direction, y growing downwards
+    } steps[] = {
+        {32, 0, 1, 1, -1},     // up and to the right
+        {33, 11, 10, -1, 1},   // down and to the left
+        {34, 11, 12, 1, 1},    // down and to the right
+        {35, 21, 20, -1, -1},  // up and to the left
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.direction);
+        const Centroid a = NumberInk(strip, ball.ItemWidth(), step.from);
+        const Centroid b = NumberInk(strip, ball.ItemWidth(), step.to);
+        EXPECT_GT((b.x - a.x) * step.dx, 0.5);
+        EXPECT_GT((b.y - a.y) * step.dy, 2.0);
+    }
 }
 
 TEST_F(WrittenArchives, SoundArchiveHoldsTheMusicAndTheFourEffects) {

@@ -37,15 +37,16 @@ Vec3 WorldToView(Vec3 w) {
     return {Dot(w, right), Dot(w, up), Dot(w, toward)};
 }
 
-// Rolling: patterns 1..10 turn about the i axis (the ball travelling along j), 12..20 about
-// the j axis (travelling along i); 0, 11 and 21 show the ball as it rests.
+// Rolling: the ball turns about up x travel, so its front follows the way it goes. Patterns
+// 1..10 are the turns of a ball travelling towards smaller j, 12..20 towards larger i; the two
+// opposite directions show the same patterns backwards. 0, 11 and 21 show the ball at rest.
 void RollOf(int pattern, Vec3& axis, float& angle) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     if (pattern <= 10) {
-        axis = WorldToView({1, 0, 0});
+        axis = WorldToView({-1, 0, 0});
         angle = kTurn * static_cast<float>(pattern) / 11.0f;
     } else {
-        axis = WorldToView({0, 1, 0});
+        axis = WorldToView({0, -1, 0});
         angle = kTurn * static_cast<float>(pattern - 11) / 10.0f;
     }
     axis = Normalised(axis);

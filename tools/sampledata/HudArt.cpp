@@ -58,31 +58,32 @@ Image MenuPad(Fonts& fonts) {
 }
 
 Image UndoButton(Fonts& fonts, bool lit) {
-    Image image(139, 40);
-    const Box tab{0, 0, 139, 64};
-    Fill(image, tab.Inset(-2), RoundRect(tab, 12), Solid(colours::kInk));
-    Fill(image, tab.Inset(-2), RoundRect(tab.Inset(1.5f), 10.5f),
-         VerticalGradient(0, lit ? colours::kGold : Rgba::Hex(0xB98D3A), 40, lit ? colours::kGoldDeep : Rgba::Hex(0x6E5020)));
-    const Box face = tab.Inset(4.5f);
-    Fill(image, tab, RoundRect(face, 8),
-         VerticalGradient(4, lit ? Rgba::Hex(0x7FB6F0) : colours::kButtonTop, 40, lit ? Rgba::Hex(0x3A72B8) : colours::kButtonBottom));
-    Fill(image, tab, Intersect(RoundRect(face, 8), [](float, float y) { return y - 17; }),
+    // Exactly the button's click rectangle, X 331..469 and Y 560..588 on the screen.
+    Image image(139, 29);
+    const Box tab{0, 0, 139, 29};
+    Fill(image, tab.Inset(-2), RoundRect(tab, 10), Solid(colours::kInk));
+    Fill(image, tab.Inset(-2), RoundRect(tab.Inset(1.5f), 8.5f),
+         VerticalGradient(0, lit ? colours::kGold : Rgba::Hex(0xB98D3A), 29, lit ? colours::kGoldDeep : Rgba::Hex(0x6E5020)));
+    const Box face = tab.Inset(4);
+    Fill(image, tab, RoundRect(face, 6),
+         VerticalGradient(4, lit ? Rgba::Hex(0x7FB6F0) : colours::kButtonTop, 25, lit ? Rgba::Hex(0x3A72B8) : colours::kButtonBottom));
+    Fill(image, tab, Intersect(RoundRect(face, 6), [](float, float y) { return y - 14; }),
          Solid(Rgba::Hex(0xFFFFFF).WithAlpha(0.13f)));
     // A turning-back arrow before the word.
-    const float cx = 38, cy = 19;
-    const Box icon{cx - 12, cy - 12, cx + 12, cy + 12};
+    const float cx = 40, cy = 14.5f;
+    const Box icon{cx - 11, cy - 11, cx + 11, cy + 11};
     auto arc = [&](float x, float y) {
         const float r = std::hypot(x - cx, y - cy);
         const float angle = std::atan2(y - cy, x - cx);
-        const float band = std::fabs(r - 7.5f) - 1.6f;
+        const float band = std::fabs(r - 6.0f) - 1.4f;
         return angle > -2.2f && angle < 2.6f ? band : std::min(band + 100, 100.0f);
     };
     const Rgba ink = colours::kInk;
     const Rgba white = lit ? Rgba::Hex(0xFFF6D8) : Rgba::Hex(0xFFFFFF);
-    const std::vector<Point> head = {{cx - 9.5f, cy - 9}, {cx - 1.5f, cy - 10.5f}, {cx - 6.5f, cy - 2.5f}};
+    const std::vector<Point> head = {{cx - 8, cy - 7.5f}, {cx - 1.5f, cy - 8.5f}, {cx - 5.5f, cy - 2}};
     Fill(image, icon, [&](float x, float y) { return std::min(arc(x, y), Polygon(head)(x, y)) - 1.2f; }, Solid(ink));
     Fill(image, icon, [&](float x, float y) { return std::min(arc(x, y), Polygon(head)(x, y)); }, Solid(white));
-    DrawLabelCentred(image, fonts, "UNDO", 82, 20, 17, LabelStyle(white));
+    DrawLabelCentred(image, fonts, "UNDO", 82, 14.5f, 15, LabelStyle(white));
     return image;
 }
 
