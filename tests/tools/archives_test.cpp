@@ -69,6 +69,20 @@ void ExpectCleanPicture(const TPictureCollectionItem& item, const std::string& w
     }
 }
 
+// A button picture drawn at its click rectangle and just as large shows the button up to all four
+// edges of that rectangle.
+void ExpectButtonToTheEdges(const TPictureCollectionItem& item) {
+    SCOPED_TRACE(item.Name());
+    const RgbImage pixels = item.Picture().Graphic()->ToRgbImage();
+    auto at = [&](int x, int y) { return pixels.pixels[static_cast<std::size_t>(y) * pixels.width + x] & 0xFFFFFF; };
+    const int midX = pixels.width / 2;
+    const int midY = pixels.height / 2;
+    EXPECT_NE(at(0, midY), kTransparentRgb);
+    EXPECT_NE(at(pixels.width - 1, midY), kTransparentRgb);
+    EXPECT_NE(at(midX, 0), kTransparentRgb);
+    EXPECT_NE(at(midX, pixels.height - 1), kTransparentRgb);
+}
+
 void ExpectUniqueNames(const TPictureCollection& collection, const std::string& where) {
     std::set<std::string> names;
     for (int k = 0; k < collection.ItemCount(); ++k) {
@@ -118,6 +132,14 @@ TEST_F(WrittenArchives, MainHoldsEveryPictureTheGameLooksUp) {
         const Size got = SizeOf(main->ItemAt(k));
         EXPECT_EQ(got.width, byIndex[k].width) << "item " << k;
         EXPECT_EQ(got.height, byIndex[k].height) << "item " << k;
+    }
+    // The main-menu entries, X 292..472 and 36 rows each, and the undo button, X 331..469,
+    // Y 560..588.
+    for (int k = 1; k <= 5; ++k) {
+        ExpectButtonToTheEdges(main->ItemAt(k));
+    }
+    for (const char* name : {"exit", "undo", "undo_hot"}) {
+        ExpectButtonToTheEdges(main->FindByName(name));
     }
     for (int k = 32; k <= 35; ++k) {
         const Size got = SizeOf(main->ItemAt(k));

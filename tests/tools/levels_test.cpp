@@ -134,6 +134,31 @@ TEST(SampleLevels, UseOnlyPiecesTheArchivesHoldWithEveryBallPairedToItsTarget) {
     }
 }
 
+// The first Ball selected on a freshly loaded board makes the game examine the stop cell and
+// front cell of the last slide played before, in another level or another game: when that front
+// cell is an Object Ball and the stop cell holds its piece number, whatever stands there (a wall
+// included) is dropped in. No cell beside an Object Ball may carry its number, so no history can
+// break a level.
+TEST(SampleLevels, GiveNoObjectBallANeighbourWithItsNumber) {
+    for (const auto& [name, board] : WrittenLevels()) {
+        for (int i = 0; i < board.size; ++i) {
+            for (int j = 0; j < board.size; ++j) {
+                const LevelCell& target = board.At(i, j);
+                if (target.kind != kKindObjectBall) {
+                    continue;
+                }
+                for (const auto& [di, dj] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    if (board.Contains(i + di, j + dj)) {
+                        EXPECT_NE(board.At(i + di, j + dj).piece, target.piece)
+                            << name << ": Object Ball [" << i << "][" << j << "] beside [" << i + di << "][" << j + dj
+                            << "]";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(SampleLevels, AreSolvableFromAOneMoveStartToLongPuzzles) {
     std::size_t longest = 0;
     for (const auto& [name, board] : WrittenLevels()) {

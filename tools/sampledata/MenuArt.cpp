@@ -68,8 +68,9 @@ Image MainMenuBackground(Fonts& fonts, const PieceSet& pieces) {
 }
 
 Image MenuEntry(Fonts& fonts, std::string_view label) {
+    // The entry's click rectangle, 181 x 36 from where the game draws it; the button fills it.
     Image image(181, 36);
-    DrawButton(image, fonts, {1, 1, 180, 35}, label, ButtonLook::Normal, 17);
+    DrawButton(image, fonts, {0, 0, 181, 36}, label, ButtonLook::Normal, 17);
     return image;
 }
 

@@ -18,6 +18,8 @@ void DrawArrowGlyph(Image& image, float cx, float cy, bool pointsRight) {
 
 // Option screen geometry, relative to the panel's top-left corner at (209, 64).
 constexpr float kPanelX = 209, kPanelY = 64;
+// The radio mark is a 36 x 36 picture with its dot in the middle.
+constexpr float kRadioSize = 36, kRadioCentre = kRadioSize / 2;
 
 }  // namespace
 
@@ -87,10 +89,11 @@ Image OptionRow(Fonts& fonts, std::string_view label, bool checked) {
 }
 
 Image RadioMark() {
-    Image image(36, 36);
-    const Box box{0, 0, 36, 36};
-    Fill(image, box, Circle(18, 18, 7.5f), Solid(Rgba::Hex(0x0E2A12)));
-    Fill(image, box, Circle(18, 18, 6.3f), RadialGradient(16, 16, 8, Rgba::Hex(0xE6FFD6), Rgba::Hex(0x43C23F)));
+    Image image(static_cast<int>(kRadioSize), static_cast<int>(kRadioSize));
+    const Box box{0, 0, kRadioSize, kRadioSize};
+    Fill(image, box, Circle(kRadioCentre, kRadioCentre, 7.5f), Solid(Rgba::Hex(0x0E2A12)));
+    Fill(image, box, Circle(kRadioCentre, kRadioCentre, 6.3f),
+         RadialGradient(kRadioCentre - 2, kRadioCentre - 2, 8, Rgba::Hex(0xE6FFD6), Rgba::Hex(0x43C23F)));
     return image;
 }
 
@@ -104,14 +107,14 @@ Image OptionsPanel(Fonts& fonts) {
     DrawDivider(image, 191, 252 - kPanelY, 140);
     const char* headings[2] = {"Scroll Speed", "Ball Speed"};
     const float headingY[2] = {280, 387};
-    const float rowY[2] = {318, 424};
     const char* labels[3] = {"Slow", "Normal", "Fast"};
-    const float circleX[3] = {267, 368, 484};
+    // Where the game draws the radio mark of each button; each ring is centred under its mark.
+    const Point markCorner[2][3] = {{{249, 300}, {350, 299}, {466, 299}}, {{249, 406}, {350, 406}, {466, 406}}};
     for (int g = 0; g < 2; ++g) {
         DrawLabelCentred(image, fonts, headings[g], 191, headingY[g] - kPanelY, 17, LabelStyle(colours::kGold));
         for (int k = 0; k < 3; ++k) {
-            const float cx = circleX[k] - kPanelX;
-            const float cy = rowY[g] - kPanelY;
+            const float cx = markCorner[g][k].x + kRadioCentre - kPanelX;
+            const float cy = markCorner[g][k].y + kRadioCentre - kPanelY;
             const Box box{cx - 14, cy - 14, cx + 14, cy + 14};
             Fill(image, box, Circle(cx, cy, 11.5f), Solid(colours::kInk));
             Fill(image, box, Circle(cx, cy, 10), VerticalGradient(cy - 10, Rgba::Hex(0xAEB8D2), cy + 10, Rgba::Hex(0xE9EEF9)));

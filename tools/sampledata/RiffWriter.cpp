@@ -9,7 +9,7 @@ std::vector<std::uint8_t> EncodeWave(const Pcm& pcm) {
     const auto blockAlign = static_cast<std::uint16_t>(pcm.channels * 2);
     ByteWriter out;
     out.Text("RIFF");
-    out.U32(4 + 8 + 16 + 8 + dataBytes + (dataBytes & 1));
+    out.U32(4 + 8 + 16 + 8 + dataBytes);  // 16-bit samples: the data chunk is always even
     out.Text("WAVE");
     out.Text("fmt ");
     out.U32(16);

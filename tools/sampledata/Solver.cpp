@@ -67,7 +67,7 @@ SolveResult Solve(const LevelBoard& board, std::size_t stateLimit) {
         queue.pop_front();
         bool anyBall = false;
         for (int i = 0; i < n && result.problem.empty(); ++i) {
-            for (int j = 0; j < n; ++j) {
+            for (int j = 0; j < n && result.problem.empty(); ++j) {
                 const char ball = state[index(i, j)];
                 if (!IsBall(ball)) {
                     continue;

@@ -2,7 +2,9 @@
 // Breadth-first search over board states under the game's play rules: a Ball is pushed towards
 // a free neighbour and slides until the next occupied cell; one that stops in front of the
 // Object Ball with its number drops in, and one may also be pushed straight into a neighbouring
-// matching Object Ball. The level is won when no Ball is left.
+// matching Object Ball. The level is won when no Ball is left. (While the Object Ball that stopped
+// the last slide stands beside a Ball, the game shows no marker on it; a push and its undo bring
+// the marker back, so that changes no outcome and the search leaves it out.)
 
 #include <cstddef>
 #include <string>
