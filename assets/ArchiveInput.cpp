@@ -81,15 +81,6 @@ std::uint64_t ArchiveInput::ReadU64() {
     return low | (high << 32);
 }
 
-void ArchiveInput::Skip(std::uint64_t count) {
-    std::array<std::uint8_t, 256> sink{};
-    while (count > 0) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(count, sink.size()));
-        ReadBytes(sink.data(), n);
-        count -= n;
-    }
-}
-
 std::uint64_t ArchiveInput::Remaining() {
     return (end_ - position_) + static_cast<std::uint64_t>(stream_.Remaining());
 }

@@ -29,7 +29,6 @@ public:
     std::uint32_t ReadU32();
     std::uint64_t ReadU64();
     void ReadBytes(void* destination, std::size_t count);
-    void Skip(std::uint64_t count);
     // One length byte, then that many bytes.
     std::string ReadShortString();
     // count bytes into a new block; a count larger than what remains fails before allocating.

@@ -378,6 +378,26 @@ TEST(ArchiveDefinedProperties, ReaderSeesExactlyTheValueBytes) {
     EXPECT_EQ(pastEnd.blob, (Bytes{1, 2, 3})) << "what was read before the failure stays";
 }
 
+TEST(ArchiveDefinedProperties, AValueLargerThanTheReadBufferArrivesWholeAndInPlace) {
+    // Starts inside one buffer fill, runs past several, and is followed by an entry that must be
+    // read from just after it.
+    const Bytes big = test::CountingBytes(3 * 4096 + 17);
+    Bytes bytes = Archive()
+                      .Path("Text").LongString(std::string(4000, 't'))
+                      .Path("Blob").Binary(big)
+                      .Path("Count").Int8(4)
+                      .Finish()
+                      .Data();
+    const auto end = static_cast<std::int64_t>(bytes.size());
+    bytes.resize(bytes.size() + 100, 0xAB);
+    TMemoryStream stream(bytes);
+    TestRoot root;
+    ReadComponentWithHeader(stream, root);
+    EXPECT_EQ(root.blob, big);
+    EXPECT_EQ(root.count, 4);
+    EXPECT_EQ(stream.Position(), end);
+}
+
 TEST(ArchiveLengths, ALengthTheFileCannotHoldFailsBeforeAllocating) {
     struct Case {
         std::string path;

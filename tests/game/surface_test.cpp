@@ -58,6 +58,34 @@ TEST(SurfaceTest, ColoursNearTheKeyDropOutAsOnA16BitDisplay) {
     EXPECT_EQ(back.PixelAt(1, 0), Rgb565FromRgb(0xF700FF));
 }
 
+// A picture whose colour key changes after it has been drawn: the old key's pixels come back and
+// the new key's drop out, in plain and in scaled draws alike.
+TEST(SurfaceTest, ANewKeyReplacesTheOldOneAfterDrawing) {
+    const Pixel565 magenta = Rgb565(255, 0, 255);
+    const Pixel565 red = Rgb565(255, 0, 0);
+    const Pixel565 blue = Rgb565(0, 0, 255);
+    SurfacePtr picture = KeyedPicture(magenta);
+    for (int pass = 0; pass < 2; ++pass) {
+        BackSurface back(4, 2);
+        back.FillColor(blue);
+        Blit(*picture, {0, 0, 4, 2}, back.Raw(), 0, 0);
+        BlitScaledAlpha(*picture, {0, 0, 4, 2}, back.Raw(), {0, 1, 4, 1}, 255);
+        const Pixel565 keyColumn = pass == 0 ? blue : magenta;
+        const Pixel565 rest = pass == 0 ? red : blue;
+        EXPECT_EQ(back.PixelAt(0, 0), keyColumn) << "pass " << pass;
+        EXPECT_EQ(back.PixelAt(2, 0), rest) << "pass " << pass;
+        EXPECT_EQ(back.PixelAt(0, 1), keyColumn) << "scaled, pass " << pass;
+        EXPECT_EQ(back.PixelAt(2, 1), rest) << "scaled, pass " << pass;
+        SetColorKey(*picture, &red);
+    }
+    SetColorKey(*picture, nullptr);
+    BackSurface back(4, 1);
+    back.FillColor(blue);
+    Blit(*picture, {0, 0, 4, 1}, back.Raw(), 0, 0);
+    EXPECT_EQ(back.PixelAt(0, 0), magenta) << "no key: every pixel drawn";
+    EXPECT_EQ(back.PixelAt(3, 0), red) << "no key: every pixel drawn";
+}
+
 TEST(SurfaceTest, ScaledAlphaBlendsOverWhatIsThere) {
     const Pixel565 key = Rgb565(255, 0, 255);
     struct Case {
