@@ -30,11 +30,9 @@ struct Highlight {
 // The highlight drawn for HoverButton 1 to 18; nothing for any other value.
 std::optional<Highlight> HighlightOf(int hoverButton);
 
-// The rectangle under the pointer that sets HoverButton to value 1 to 18.
-ButtonRect HoverRect(int value);
-
 // The HoverButton values a screen's pointer moves can set, in the order they are tested.
-inline constexpr int kMainMenuHovers[] = {1, 2, 3, 4, 5, 6};
+inline constexpr int kMainMenuHovers[] = {HoverLevelList, HoverLoadGame, HoverOptions,
+                                           HoverAbout,     HoverInfo,     HoverExit};
 inline constexpr int kInfoHovers[] = {HoverInfoBack};
 inline constexpr int kAboutHovers[] = {HoverAboutBack};
 

@@ -9,6 +9,7 @@
 
 #include "assets/PictureCollection.h"
 #include "assets/WaveCollection.h"
+#include "game/ButtonRect.h"
 #include "game/GameState.h"
 #include "game/platform/DrawControl.h"
 #include "game/platform/Platform.h"
@@ -62,9 +63,6 @@ public:
     void CloseForm();
     bool Closed() const noexcept { return closed_; }
 
-    const std::string& ProgramFolder() const noexcept { return programFolder_; }
-    Platform& GetPlatform() noexcept { return platform_; }
-
     // Collections first, so that the drawing control lets go of their surfaces before they go.
     assets::TPictureCollection DXImageList1;
     assets::TPictureCollection DXImageList2;
@@ -91,8 +89,8 @@ private:
 
     void MainMenuClick();
     void OptionsScreenClick();
-    void InfoClick();
-    void AboutClick();
+    // The info and about screens: only their back button acts.
+    void BackButtonClick(const ButtonRect& back);
 
     Platform& platform_;
     std::string programFolder_;

@@ -5,8 +5,6 @@
 namespace velkaris::game {
 namespace {
 
-constexpr int kCellWidth = 92;
-
 // Bounds of the edge scroll. They do not depend on the board's size, so an offset can pass one
 // by up to a step.
 constexpr int kScrollLeftBound = 0;
@@ -64,7 +62,7 @@ void TForm1::AdvanceAnimation() {
 
 void TForm1::EdgeScroll() {
     auto& board = State.Board;
-    if (board.GridWidth * kCellWidth <= kDisplayWidth) return;
+    if (board.GridWidth * board::kCellWidth <= kDisplayWidth) return;
     if (State.MouseX == 0 && board.ViewOffsetX >= kScrollLeftBound) board.ViewOffsetX -= State.ScrollStep;
     if (State.MouseX == kDisplayWidth - 1 && board.ViewOffsetX <= kScrollRightBound)
         board.ViewOffsetX += State.ScrollStep;

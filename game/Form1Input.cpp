@@ -15,8 +15,8 @@ void TForm1::DXDraw1Click() {
         case ScreenIntro: State.GameScreen = ScreenMainMenu; break;
         case ScreenOptions: OptionsScreenClick(); break;
         case ScreenMainMenu: MainMenuClick(); break;
-        case ScreenInfo: InfoClick(); break;
-        case ScreenAbout: AboutClick(); break;
+        case ScreenInfo: BackButtonClick(kInfoBackButton); break;
+        case ScreenAbout: BackButtonClick(kAboutBackButton); break;
         default: break;
     }
 }
@@ -64,15 +64,8 @@ void TForm1::OptionsScreenClick() {
     OptionsClick(x, y);
 }
 
-void TForm1::InfoClick() {
-    if (!kInfoBackButton.Contains(State.MouseX, State.MouseY)) return;
-    PlaySoundEffect(0);
-    State.HoverButton = 0;
-    State.GameScreen = ScreenMainMenu;
-}
-
-void TForm1::AboutClick() {
-    if (!kAboutBackButton.Contains(State.MouseX, State.MouseY)) return;
+void TForm1::BackButtonClick(const ButtonRect& back) {
+    if (!back.Contains(State.MouseX, State.MouseY)) return;
     PlaySoundEffect(0);
     State.HoverButton = 0;
     State.GameScreen = ScreenMainMenu;

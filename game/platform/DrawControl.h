@@ -33,7 +33,6 @@ public:
     void InitializeDisplay();
     // Raises OnFinalize, frees the collections' surfaces and gives the display up.
     void FinalizeDisplay();
-    bool Initialized() const noexcept { return initialized_; }
     // Initialised and the display can show a picture.
     bool CanDraw() const;
 

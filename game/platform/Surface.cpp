@@ -57,14 +57,15 @@ SurfacePtr MakeRgb565Surface(int width, int height) {
 }
 
 void SetColorKey(SDL_Surface& surface, const Pixel565* key) {
-    if (key) {
-        // Run-length encoding turns keyed blits of large, mostly opaque pictures into row copies.
-        SDL_SetColorKey(&surface, SDL_TRUE, *key);
-        SDL_SetSurfaceRLE(&surface, 1);
-    } else {
-        SDL_SetColorKey(&surface, SDL_FALSE, 0);
-        SDL_SetSurfaceRLE(&surface, 0);
+    {
+        // A surface already drawn holds its pixels run-length encoded against the old key, with
+        // the keyed pixels dropped. The lock decodes them with that key and the unlock encodes
+        // them again with the new one, so a change of key keeps the picture intact.
+        SurfaceLock lock(surface);
+        SDL_SetColorKey(&surface, key ? SDL_TRUE : SDL_FALSE, key ? *key : 0);
     }
+    // Run-length encoding turns keyed blits of large, mostly opaque pictures into row copies.
+    SDL_SetSurfaceRLE(&surface, key ? 1 : 0);
 }
 
 void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x, int y) {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int i = 0; i < collection.ItemCount(); ++i) {
         const TPictureCollectionItem& item = collection.ItemAt(i);
-        if (collection.IndexOfName(item.Name()) < 0) __builtin_trap();
+        if (item.CachedIndex() != i || collection.IndexOfName(item.Name()) < 0) __builtin_trap();
         const int count = item.PatternCount();
         if (count > 0) (void)item.PatternRect(count - 1);
     }
