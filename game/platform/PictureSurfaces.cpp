@@ -1,11 +1,30 @@
 #include "game/platform/PictureSurfaces.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
+#include "assets/Errors.h"
 #include "game/platform/Rgb565.h"
 
 namespace velkaris::game {
 namespace {
+
+// Each picture is bounded by the decoder, but run-length data of a few bytes may declare a
+// large picture, so an archive of many such items could still ask for gigabytes of surfaces.
+// One collection may hold this many pixels in all: far beyond any real archive, small enough
+// for any machine.
+constexpr std::int64_t kCollectionPixelBudget = std::int64_t{1} << 25;
+
+void CheckPixelBudget(assets::TPictureCollection& collection) {
+    std::int64_t pixels = 0;
+    for (int index = 0; index < collection.ItemCount(); ++index) {
+        if (const assets::TGraphic* graphic = collection.ItemAt(index).Picture().Graphic()) {
+            pixels += std::int64_t{graphic->Width()} * graphic->Height();
+            if (pixels > kCollectionPixelBudget) throw assets::EOutOfMemory(std::string(assets::kOutOfMemory));
+        }
+    }
+}
 
 SurfacePtr SurfaceFromGraphic(const assets::TGraphic& graphic) {
     const assets::RgbImage image = graphic.ToRgbImage();
@@ -38,6 +57,7 @@ void PictureSurface::ApplyColorKey(assets::TColor color) {
 }
 
 void PictureSurfaceDevice::MakeResources(assets::TPictureCollection& collection) {
+    CheckPixelBudget(collection);
     for (int index = 0; index < collection.ItemCount(); ++index) {
         auto& item = collection.ItemAt(index);
         item.ReleaseSurfaces();
