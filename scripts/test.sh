@@ -10,7 +10,7 @@ bash "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 cmake -S "$root" -B "$root/build/gcc" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DVELKARIS_WERROR=ON
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DVELKARIS_WERROR=ON -DVELKARIS_BENCHMARKS=ON
 cmake --build "$root/build/gcc" -j "$jobs"
 ctest --test-dir "$root/build/gcc" --output-on-failure -j "$jobs"
 
