@@ -4,19 +4,11 @@
 #include <stdexcept>
 
 #include "board/Board.h"
+#include "tests/board/BoardFixtures.h"
 
 using namespace velkaris::board;
 
 namespace {
-
-Board ResetAt(std::int32_t size)
-{
-    Board board;
-    board.GridWidth = size;
-    board.GridHeight = size;
-    board.ResetBoard();
-    return board;
-}
 
 bool IsEmptyCell(const TLevelCell& cell)
 {

@@ -6,19 +6,11 @@
 #include <vector>
 
 #include "board/HitTest.h"
+#include "tests/board/BoardFixtures.h"
 
 using namespace velkaris::board;
 
 namespace {
-
-Board ResetAt(std::int32_t size)
-{
-    Board board;
-    board.GridWidth = size;
-    board.GridHeight = size;
-    board.ResetBoard();
-    return board;
-}
 
 std::vector<CellIndex> AllHits(const Board& board, TPoint point)
 {

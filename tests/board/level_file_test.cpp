@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/BoardRecords.h"
+#include "tests/board/BoardFixtures.h"
 #include "board/HitTest.h"
 #include "board/LevelFile.h"
 
@@ -87,14 +88,6 @@ Bytes WithZeroSignatureTail(Bytes bytes)
 {
     std::fill(bytes.begin() + kSignatureTailBegin, bytes.begin() + kLevelSignatureSize, 0);
     return bytes;
-}
-
-Board ResetAt(std::int32_t size)
-{
-    Board board;
-    board.GridWidth = board.GridHeight = size;
-    board.ResetBoard();
-    return board;
 }
 
 LevelReadResult ReadBytes(const Bytes& bytes, Board& board)

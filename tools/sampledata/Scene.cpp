@@ -18,52 +18,47 @@ const Picture* Find(const ArchiveArt& archive, int index) {
                : nullptr;
 }
 
+// Visits the cells diagonal by diagonal from the back, left to right along each, with the
+// screen position of each cell's top corner.
+template <class Visit>
+void ForEachCellBackToFront(int n, int viewOffsetX, int viewOffsetY, Visit visit) {
+    for (int s = 0; s <= 2 * n - 2; ++s) {
+        for (int i = 0; i < n; ++i) {
+            const int j = s - i;
+            if (j < 0 || j >= n) {
+                continue;
+            }
+            visit(i, j, 46 * n + 46 * (i - j) - viewOffsetX, 21 * (i + j) - viewOffsetY);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawBoard(Image& screen, const PieceSet& pieces, const LevelBoard& board, int viewOffsetX, int viewOffsetY,
                int animFrame, const std::vector<int>& markers) {
     const int n = board.size;
-    auto topCorner = [&](int i, int j, int& x, int& y) {
-        x = 46 * n + 46 * (i - j) - viewOffsetX;
-        y = 21 * (i + j) - viewOffsetY;
-    };
-    for (int s = 0; s <= 2 * n - 2; ++s) {
-        for (int i = 0; i < n; ++i) {
-            const int j = s - i;
-            if (j < 0 || j >= n) {
-                continue;
-            }
-            int x = 0, y = 0;
-            topCorner(i, j, x, y);
-            if (const Picture* tile = Find(pieces.surface, board.At(i, j).surface)) {
-                DrawAnchored(screen, *tile, 0, x, y);
-            }
+    ForEachCellBackToFront(n, viewOffsetX, viewOffsetY, [&](int i, int j, int x, int y) {
+        if (const Picture* tile = Find(pieces.surface, board.At(i, j).surface)) {
+            DrawAnchored(screen, *tile, 0, x, y);
         }
-    }
-    for (int s = 0; s <= 2 * n - 2; ++s) {
-        for (int i = 0; i < n; ++i) {
-            const int j = s - i;
-            if (j < 0 || j >= n) {
-                continue;
-            }
-            int x = 0, y = 0;
-            topCorner(i, j, x, y);
-            const LevelCell& cell = board.At(i, j);
-            if (cell.kind == kKindLand) {
-                if (const Picture* p = Find(pieces.land, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
-            } else if (cell.kind == kKindBall) {
-                if (const Picture* p = Find(pieces.ball, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
-            } else if (cell.kind == kKindOther) {
-                if (const Picture* p = Find(pieces.other, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
-            } else if (cell.kind == kKindObjectBall) {
-                if (const Picture* p = Find(pieces.target, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
-            }
-            const std::size_t k = static_cast<std::size_t>(i) * n + j;
-            if (k < markers.size() && markers[k] >= 32 && markers[k] <= 35) {
-                DrawAnchored(screen, pieces.markers[static_cast<std::size_t>(markers[k] - 32)], animFrame, x, y);
-            }
+    });
+    ForEachCellBackToFront(n, viewOffsetX, viewOffsetY, [&](int i, int j, int x, int y) {
+        const LevelCell& cell = board.At(i, j);
+        if (cell.kind == kKindLand) {
+            if (const Picture* p = Find(pieces.land, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
+        } else if (cell.kind == kKindBall) {
+            if (const Picture* p = Find(pieces.ball, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
+        } else if (cell.kind == kKindOther) {
+            if (const Picture* p = Find(pieces.other, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
+        } else if (cell.kind == kKindObjectBall) {
+            if (const Picture* p = Find(pieces.target, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
         }
-    }
+        const std::size_t k = static_cast<std::size_t>(i) * n + j;
+        if (k < markers.size() && markers[k] >= 32 && markers[k] <= 35) {
+            DrawAnchored(screen, pieces.markers[static_cast<std::size_t>(markers[k] - 32)], animFrame, x, y);
+        }
+    });
 }
 
 }  // namespace velkaris::sampledata
