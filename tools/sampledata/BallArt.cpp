@@ -129,12 +129,12 @@ void PaintBall(Image& image, float cx, float cy, float radius, int piece, const 
                     const Vec3 body = Rotate(n, axis, -angle);
                     const Rgba base = Material(body, piece, number);
                     const float diffuse = std::max(0.0f, Dot(n, light));
-                    const float spec = std::pow(std::max(0.0f, Dot(n, half)), 36.0f);
+                    const float specular = std::pow(std::max(0.0f, Dot(n, half)), 36.0f);
                     const float rim = r2 > 0.80f ? (r2 - 0.80f) / 0.20f : 0.0f;
                     const float lit = (0.38f + 0.75f * diffuse) * (1 - 0.55f * rim);
-                    r += std::min(1.0f, base.r * lit + spec * 0.85f);
-                    g += std::min(1.0f, base.g * lit + spec * 0.85f);
-                    b += std::min(1.0f, base.b * lit + spec * 0.85f);
+                    r += std::min(1.0f, base.r * lit + specular * 0.85f);
+                    g += std::min(1.0f, base.g * lit + specular * 0.85f);
+                    b += std::min(1.0f, base.b * lit + specular * 0.85f);
                     ++hits;
                 }
             }
