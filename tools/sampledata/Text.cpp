@@ -39,7 +39,7 @@ std::string FindFont(std::string_view fileName) {
         }
         looked += "\n  " + path.string();
     }
-    throw std::runtime_error("font " + std::string(fileName) + " not found (install fonts-dejavu-core); looked at:" +
+    throw std::runtime_error("font " + std::string(fileName) + " not found (install fonts-dejavu-core and fonts-dejavu-extra); looked at:" +
                              looked);
 }
 
