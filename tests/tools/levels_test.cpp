@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 
 #include "tools/sampledata/LevelMaps.h"
 #include "tools/sampledata/PieceArt.h"
@@ -23,6 +24,9 @@ struct RuleCase {
     bool solved;
     std::size_t moves;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.what; }
 
 class SolverRules : public ::testing::TestWithParam<RuleCase> {};
 
