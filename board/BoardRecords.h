@@ -3,20 +3,12 @@
 // diamond, then every cell, i outer and j inner.
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "board/Board.h"
 #include "board/ByteSource.h"
 
 namespace velkaris::board {
-
-// Bytes of the record block of a board of the given (accepted, non-negative) size.
-constexpr std::size_t RecordBlockSize(std::int32_t width, std::int32_t height) noexcept
-{
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-           (TCellShape::kByteSize + TLevelCell::kByteSize);
-}
 
 // Reads the records over a freshly reset board. A source that ends early leaves every record it
 // does not reach, and the unread end of a record it cuts, as the reset made them.

@@ -26,16 +26,9 @@ inline void StoreInt32(std::span<std::uint8_t, 4> bytes, std::int32_t value) noe
     bytes[3] = static_cast<std::uint8_t>(bits >> 24);
 }
 
-// The fixed-size piece of a record image at a given offset.
-template <std::size_t Offset, std::size_t Count, std::size_t Size>
-std::span<const std::uint8_t, Count> FieldOf(std::span<const std::uint8_t, Size> image) noexcept
-{
-    static_assert(Offset + Count <= Size);
-    return image.template subspan<Offset, Count>();
-}
-
-template <std::size_t Offset, std::size_t Count, std::size_t Size>
-std::span<std::uint8_t, Count> FieldOf(std::span<std::uint8_t, Size> image) noexcept
+// The fixed-size piece of a record image at a given offset, read-only or writable as the image is.
+template <std::size_t Offset, std::size_t Count, class Byte, std::size_t Size>
+std::span<Byte, Count> FieldOf(std::span<Byte, Size> image) noexcept
 {
     static_assert(Offset + Count <= Size);
     return image.template subspan<Offset, Count>();

@@ -13,33 +13,22 @@
 
 namespace velkaris::board {
 
+Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+Descriptor::~Descriptor()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool Descriptor::Close() noexcept
+{
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0;
+}
+
 namespace {
-
-// Owns a descriptor for the writer's short life.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) noexcept : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const noexcept { return fd_; }
-    // Closes now, so a failing close can be told from a good one.
-    bool Close() noexcept
-    {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
 {
@@ -100,34 +89,11 @@ std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path
     return file;
 }
 
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1))
-{
-}
-
-ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
-{
-    if (this != &other) {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-        descriptor_ = std::exchange(other.descriptor_, -1);
-    }
-    return *this;
-}
-
-ReadOnlyFile::~ReadOnlyFile()
-{
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-    }
-}
-
 std::size_t ReadOnlyFile::Read(std::span<std::uint8_t> buffer)
 {
     std::size_t total = 0;
     while (total < buffer.size()) {
-        const ssize_t count = ::read(descriptor_, buffer.data() + total, buffer.size() - total);
+        const ssize_t count = ::read(descriptor_.Get(), buffer.data() + total, buffer.size() - total);
         if (count < 0 && errno == EINTR) {
             continue;
         }

@@ -10,6 +10,24 @@
 
 namespace velkaris::board {
 
+// Owns an open descriptor and closes it when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) noexcept : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor();
+
+    int Get() const noexcept { return fd_; }
+    // Closes now, so a failing close can be told from a good one.
+    bool Close() noexcept;
+
+private:
+    int fd_;
+};
+
 // A regular file open for reading, closed when the object goes.
 class ReadOnlyFile final : public ByteSource {
 public:
@@ -17,18 +35,12 @@ public:
     // pipe): all of those count as a file that cannot be opened.
     static std::optional<ReadOnlyFile> Open(const std::filesystem::path& path);
 
-    ReadOnlyFile(ReadOnlyFile&& other) noexcept;
-    ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    ~ReadOnlyFile() override;
-
     // A read error ends the bytes like the end of the file does.
     std::size_t Read(std::span<std::uint8_t> buffer) override;
 
 private:
     explicit ReadOnlyFile(int descriptor) noexcept : descriptor_(descriptor) {}
-    int descriptor_ = -1;
+    Descriptor descriptor_;
 };
 
 // Replaces the file at path by bytes, or leaves it as it was: the bytes go to a new file in the

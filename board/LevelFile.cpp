@@ -1,6 +1,5 @@
 #include "board/LevelFile.h"
 
-#include <algorithm>
 #include <array>
 
 #include "board/BoardRecords.h"
@@ -10,12 +9,19 @@ namespace velkaris::board {
 
 namespace {
 
+using SignatureField = ShortString<kLevelSignatureSize - 1>;
+
 // Only the length byte and the characters are examined; the rest of the field may hold anything.
-bool HasLevelSignature(std::span<const std::uint8_t, kLevelSignatureSize> field)
+bool HasLevelSignature(std::span<const std::uint8_t, kLevelSignatureSize> image)
 {
-    return field[0] == kLevelSignatureText.size() &&
-           std::equal(kLevelSignatureText.begin(), kLevelSignatureText.end(), field.begin() + 1,
-                      [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
+    SignatureField field;
+    field.ReadFrom(image);
+    return field == kLevelSignatureText;
+}
+
+void GameReset(Board& board)
+{
+    board.ResetBoard();
 }
 
 }  // namespace
@@ -44,7 +50,7 @@ LevelReadResult ReadLevel(ByteSource& source, Board& board, const BoardReset& re
 
 LevelReadResult ReadLevel(ByteSource& source, Board& board)
 {
-    return ReadLevel(source, board, [](Board& target) { target.ResetBoard(); });
+    return ReadLevel(source, board, GameReset);
 }
 
 LevelReadResult ReadLevel(const std::filesystem::path& path, Board& board, const BoardReset& reset)
@@ -58,14 +64,13 @@ LevelReadResult ReadLevel(const std::filesystem::path& path, Board& board, const
 
 LevelReadResult ReadLevel(const std::filesystem::path& path, Board& board)
 {
-    return ReadLevel(path, board, [](Board& target) { target.ResetBoard(); });
+    return ReadLevel(path, board, GameReset);
 }
 
 std::vector<std::uint8_t> LevelFileBytes(const Board& board)
 {
-    std::vector<std::uint8_t> bytes(kLevelSignatureSize, 0);
-    bytes[0] = static_cast<std::uint8_t>(kLevelSignatureText.size());
-    std::copy(kLevelSignatureText.begin(), kLevelSignatureText.end(), bytes.begin() + 1);
+    const SignatureField signature(kLevelSignatureText);
+    std::vector<std::uint8_t> bytes(signature.Bytes().begin(), signature.Bytes().end());
     AppendInt32(bytes, board.GridWidth);
     AppendInt32(bytes, board.GridHeight);
     AppendBoardRecords(bytes, board);

@@ -16,7 +16,6 @@ namespace velkaris::board {
 inline constexpr std::string_view kLevelFileExtension = "tvm";
 inline constexpr std::string_view kLevelSignatureText = "Tolvern Velkaris2";
 inline constexpr std::size_t kLevelSignatureSize = 51;
-inline constexpr std::size_t kLevelHeaderSize = kLevelSignatureSize + 8;
 
 // The messages the programs show: an error box for CannotOpen, a warning box for BadSignature.
 inline constexpr std::string_view kOpenFileFailedMessage = "打开文件失败。";

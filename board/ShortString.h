@@ -18,7 +18,6 @@ class ShortString {
     static_assert(Capacity >= 1 && Capacity <= 255);
 
 public:
-    static constexpr std::size_t kCapacity = Capacity;
     static constexpr std::size_t kByteSize = Capacity + 1;
 
     ShortString() = default;

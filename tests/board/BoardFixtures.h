@@ -16,4 +16,14 @@ inline Board ResetAt(std::int32_t size)
     return board;
 }
 
+// The editor's reset: the game's steps, with its own view offsets in place of the game's centring.
+inline void EditorReset(Board& board)
+{
+    board.ResizeArrays();
+    board.EmptyCells();
+    board.SetPixelSize();
+    board.ViewOffsetX = board.ViewOffsetY = -1;
+    board.ComputeCellShapes();
+}
+
 }  // namespace velkaris::board

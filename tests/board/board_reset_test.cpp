@@ -110,11 +110,7 @@ TEST(ResetBoard, EditorStepsLeaveTheViewToTheCaller)
 {
     Board board;
     board.GridWidth = board.GridHeight = 10;
-    board.ResizeArrays();
-    board.EmptyCells();
-    board.SetPixelSize();
-    board.ViewOffsetX = board.ViewOffsetY = -1;
-    board.ComputeCellShapes();
+    EditorReset(board);
     EXPECT_EQ(board.BoardPixelWidth, 921);
     EXPECT_EQ(board.BoardPixelHeight, 421);
     EXPECT_EQ(board.ViewOffsetX, -1);

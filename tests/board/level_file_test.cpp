@@ -77,7 +77,7 @@ Bytes ScrambledLevel(std::int32_t width, std::int32_t height, unsigned seed = 7)
     std::generate(bytes.begin() + kSignatureTailBegin, bytes.end(), [&] { return static_cast<std::uint8_t>(random()); });
     AppendInt32(bytes, width);
     AppendInt32(bytes, height);
-    const std::size_t records = RecordBlockSize(std::max(width, 0), std::max(height, 0));
+    const auto records = static_cast<std::size_t>(width * height) * (TCellShape::kByteSize + TLevelCell::kByteSize);
     for (std::size_t k = 0; k < records; ++k) {
         bytes.push_back(static_cast<std::uint8_t>(random()));
     }
@@ -191,14 +191,9 @@ TEST(LevelFile, OnlySquareSizesFromFiveToFifteenAreRead)
         const Board before = board;
         int resets = 0;
         SpanByteSource source(level);
-        // The editor's reset: its own view offsets in place of the game's centring.
         const auto result = ReadLevel(source, board, [&resets](Board& target) {
             ++resets;
-            target.ResizeArrays();
-            target.EmptyCells();
-            target.SetPixelSize();
-            target.ViewOffsetX = target.ViewOffsetY = -1;
-            target.ComputeCellShapes();
+            EditorReset(target);
         });
         if (c.Accepted) {
             EXPECT_EQ(result, LevelReadResult::Loaded);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <span>
 
-#include "board/BoardRecords.h"
 #include "board/ByteImage.h"
 #include "board/HitTest.h"
 #include "board/LevelFile.h"
