@@ -112,16 +112,16 @@ TEST(SampleLevels, UseOnlyPiecesTheArchivesHoldWithEveryBallPairedToItsTarget) {
             if (cell.surface != -1) {
                 EXPECT_LT(static_cast<std::size_t>(cell.surface), surfaces) << name;
             }
-            if (cell.kind == kKindLand) {
+            if (cell.kind == KindLand) {
                 EXPECT_LT(static_cast<std::size_t>(cell.piece), lands) << name;
-            } else if (cell.kind == kKindOther) {
+            } else if (cell.kind == KindOther) {
                 EXPECT_LT(static_cast<std::size_t>(cell.piece), others) << name;
-            } else if (cell.kind == kKindBall) {
+            } else if (cell.kind == KindBall) {
                 EXPECT_GE(cell.piece, 0) << name;
                 EXPECT_LT(cell.piece, kBallCount) << name << ": no Ball may carry the filled target's number";
                 EXPECT_GE(cell.surface, 0) << name << ": a ball stands on a floor tile";
                 ++balls[cell.piece];
-            } else if (cell.kind == kKindObjectBall) {
+            } else if (cell.kind == KindObjectBall) {
                 EXPECT_GE(cell.piece, 0) << name;
                 EXPECT_LT(cell.piece, kBallCount) << name;
                 EXPECT_GE(cell.surface, 0) << name;
@@ -148,7 +148,7 @@ TEST(SampleLevels, GiveNoObjectBallANeighbourWithItsNumber) {
         for (int i = 0; i < board.size; ++i) {
             for (int j = 0; j < board.size; ++j) {
                 const LevelCell& target = board.At(i, j);
-                if (target.kind != kKindObjectBall) {
+                if (target.kind != KindObjectBall) {
                     continue;
                 }
                 for (const auto& [di, dj] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {

@@ -4,25 +4,26 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "assets/Stream.h"
 #include "assets/ValueTag.h"
-#include "tools/sampledata/ByteWriter.h"
 
 namespace velkaris::sampledata {
 
+using assets::TMemoryStream;
 using assets::ValueTag;
 
 namespace {
 
 class ComponentWriter {
 public:
-    void Tag(ValueTag tag) { out_.U8(static_cast<std::uint8_t>(tag)); }
+    void Tag(ValueTag tag) { out_.WriteU8(static_cast<std::uint8_t>(tag)); }
 
     void ShortString(std::string_view text) {
         if (text.size() > 255) {
             throw std::length_error("short string longer than 255 bytes: " + std::string(text.substr(0, 40)));
         }
-        out_.U8(static_cast<std::uint8_t>(text.size()));
-        out_.Text(text);
+        out_.WriteU8(static_cast<std::uint8_t>(text.size()));
+        out_.WriteBuffer(text.data(), text.size());
     }
 
     // The smallest integer tag that holds the value, as the readers sign-extend all three.
@@ -30,13 +31,13 @@ public:
         ShortString(path);
         if (value >= -128 && value <= 127) {
             Tag(ValueTag::Int8);
-            out_.U8(static_cast<std::uint8_t>(static_cast<std::int8_t>(value)));
+            out_.WriteU8(static_cast<std::uint8_t>(static_cast<std::int8_t>(value)));
         } else if (value >= -32768 && value <= 32767) {
             Tag(ValueTag::Int16);
-            out_.I16(static_cast<std::int16_t>(value));
+            out_.WriteU16(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
         } else {
             Tag(ValueTag::Int32);
-            out_.I32(value);
+            out_.WriteI32(value);
         }
     }
 
@@ -54,42 +55,44 @@ public:
     void Binary(std::string_view path, const std::vector<std::uint8_t>& bytes) {
         ShortString(path);
         Tag(ValueTag::Binary);
-        out_.U32(static_cast<std::uint32_t>(bytes.size()));
-        out_.Bytes(bytes);
+        out_.WriteU32(static_cast<std::uint32_t>(bytes.size()));
+        out_.WriteBuffer(bytes.data(), bytes.size());
     }
 
-    ByteWriter& Out() { return out_; }
+    TMemoryStream& Out() { return out_; }
 
 private:
-    ByteWriter out_;
+    TMemoryStream out_;
 };
 
 // Header, signature, root class and empty root name; the caller writes the root's properties.
-std::size_t BeginArchive(ComponentWriter& w, std::string_view rootClass) {
-    ByteWriter& out = w.Out();
-    out.U8(assets::kResourceHeaderMarker);
-    out.U16(assets::kResourceTypeComponent);
+std::int64_t BeginArchive(ComponentWriter& w, std::string_view rootClass) {
+    TMemoryStream& out = w.Out();
+    out.WriteU8(assets::kResourceHeaderMarker);
+    out.WriteU16(assets::kResourceTypeComponent);
     std::string resourceName(rootClass);
     for (char& c : resourceName) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    out.Text(resourceName);
-    out.U8(0);
-    out.U16(0x1030);  // moveable, pure, discardable: what such resources carry; not examined
-    const std::size_t sizeField = out.Size();
-    out.U32(0);
-    out.Bytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(assets::kComponentSignature), 4));
+    out.WriteBuffer(resourceName.data(), resourceName.size());
+    out.WriteU8(0);
+    out.WriteU16(0x1030);  // moveable, pure, discardable: what such resources carry; not examined
+    const std::int64_t sizeField = out.Position();
+    out.WriteU32(0);
+    out.WriteBuffer(assets::kComponentSignature, sizeof assets::kComponentSignature);
     w.ShortString(rootClass);
     w.ShortString("");
     return sizeField;
 }
 
-std::vector<std::uint8_t> EndArchive(ComponentWriter& w, std::size_t sizeField) {
+std::vector<std::uint8_t> EndArchive(ComponentWriter& w, std::int64_t sizeField) {
     w.Tag(ValueTag::End);  // root properties
     w.Tag(ValueTag::End);  // no child objects
-    ByteWriter& out = w.Out();
-    out.PatchU32(sizeField, static_cast<std::uint32_t>(out.Size() - sizeField - 4));
-    return out.Take();
+    TMemoryStream& out = w.Out();
+    const auto size = static_cast<std::uint32_t>(out.Size() - sizeField - 4);
+    out.SetPosition(sizeField);
+    out.WriteU32(size);
+    return out.TakeBytes();
 }
 
 }  // namespace
@@ -126,7 +129,7 @@ ColourTable StandardColourTable() {
 
 std::vector<std::uint8_t> EncodeImageArchive(const std::vector<PictureItem>& items, const ColourTable& colours) {
     ComponentWriter w;
-    const std::size_t sizeField = BeginArchive(w, "TPictureCollectionComponent");
+    const std::int64_t sizeField = BeginArchive(w, "TPictureCollectionComponent");
     w.Binary("List.ColorTable", std::vector<std::uint8_t>(colours.begin(), colours.end()));
     w.ShortString("List");
     w.Tag(ValueTag::Collection);
@@ -156,7 +159,7 @@ std::vector<std::uint8_t> EncodeImageArchive(const std::vector<PictureItem>& ite
 
 std::vector<std::uint8_t> EncodeSoundArchive(const std::vector<WaveItem>& items) {
     ComponentWriter w;
-    const std::size_t sizeField = BeginArchive(w, "TWaveCollectionComponent");
+    const std::int64_t sizeField = BeginArchive(w, "TWaveCollectionComponent");
     w.ShortString("List");
     w.Tag(ValueTag::Collection);
     for (const WaveItem& item : items) {

@@ -95,12 +95,13 @@ Rgba Material(Vec3 body, int piece, const TextMask& number) {
     return base;
 }
 
-}  // namespace
-
+// The number a ball shows: piece + 1.
 TextMask BallNumber(Fonts& fonts, int piece, float radius) {
     const int size = static_cast<int>(std::lround(radius * (piece >= 9 ? 0.95f : 1.05f)));
     return fonts.Render(std::to_string(piece + 1), size);
 }
+
+}  // namespace
 
 void PaintBall(Image& image, float cx, float cy, float radius, int piece, const TextMask& number, int pattern) {
     Vec3 axis{};

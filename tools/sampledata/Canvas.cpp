@@ -97,6 +97,10 @@ Distance Intersect(Distance a, Distance b) {
     return [a = std::move(a), b = std::move(b)](float x, float y) { return std::max(a(x, y), b(x, y)); };
 }
 
+Distance Grown(Distance shape, float by) {
+    return [shape = std::move(shape), by](float x, float y) { return shape(x, y) - by; };
+}
+
 namespace {
 
 template <typename Coverage>
@@ -142,24 +146,6 @@ void Glow(Image& image, const Box& bounds, const Distance& shape, float radius, 
 
 void FillBox(Image& image, const Box& box, const Paint& paint) {
     PaintArea(image, box, paint, [](float, float) { return 1.0f; });
-}
-
-bool InCellDiamond(int x, int y) {
-    // The hit test's crossing rule on the diamond (46,0) (0,21) (46,42) (92,21).
-    const int px[4] = {46, 0, 46, 92};
-    const int py[4] = {0, 21, 42, 21};
-    int count = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) % 4;
-        if ((py[i] <= y && y < py[j]) || (py[j] <= y && y < py[i])) {
-            const double cross =
-                static_cast<double>((px[j] - px[i]) * (y - py[i])) / (py[j] - py[i]) + px[i];
-            if (x < cross) {
-                ++count;
-            }
-        }
-    }
-    return count % 2 == 1;
 }
 
 namespace {

@@ -21,7 +21,6 @@ struct Box {
     float CentreX() const { return (left + right) / 2; }
     float CentreY() const { return (top + bottom) / 2; }
     Box Inset(float d) const { return {left + d, top + d, right - d, bottom - d}; }
-    Box Offset(float dx, float dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
 };
 
 using Distance = std::function<float(float x, float y)>;
@@ -40,6 +39,8 @@ Distance Polygon(std::vector<Point> points);
 Distance Segment(Point a, Point b, float halfWidth);
 Distance Union(Distance a, Distance b);
 Distance Intersect(Distance a, Distance b);
+// The shape pushed outwards by the given number of pixels: the outer edge of an outline.
+Distance Grown(Distance shape, float by);
 
 // Fills the shape inside the box (pixels outside the box are not touched).
 void Fill(Image& image, const Box& bounds, const Distance& shape, const Paint& paint);
@@ -49,10 +50,6 @@ void Stroke(Image& image, const Box& bounds, const Distance& shape, float width,
 void Glow(Image& image, const Box& bounds, const Distance& shape, float radius, Rgba colour);
 // Every pixel of the box that the paint gives a colour for, no shape.
 void FillBox(Image& image, const Box& box, const Paint& paint);
-
-// The exact pixels of a board cell's diamond (92 x 42, top corner at (left + 46, top)) under the
-// game's half-open crossing rule, so that neighbouring tiles meet without gap or overlap.
-bool InCellDiamond(int x, int y);
 
 // A deterministic value noise in 0..1 for texturing (stone grain, grass, wood).
 float Noise(float x, float y, unsigned seed);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/sampledata/ByteWriter.h"
+#include "assets/Stream.h"
 
 namespace velkaris::sampledata {
 
@@ -53,30 +53,29 @@ std::vector<std::uint32_t> ReducePixels(const Image& image, const PixelRules& ru
 
 std::vector<std::uint8_t> EncodeDib24(int width, int height, const std::vector<std::uint32_t>& pixels) {
     const std::uint32_t rowBytes = ((static_cast<std::uint32_t>(width) * 24 + 31) / 32) * 4;
-    ByteWriter out;
-    out.U32(40);
-    out.I32(width);
-    out.I32(height);  // positive: bottom row first
-    out.U16(1);
-    out.U16(24);
-    out.U32(0);  // no compression
-    out.U32(rowBytes * static_cast<std::uint32_t>(height));
-    out.I32(2835);  // 72 dots per inch
-    out.I32(2835);
-    out.U32(0);
-    out.U32(0);
+    assets::TMemoryStream out;
+    out.WriteU32(40);
+    out.WriteI32(width);
+    out.WriteI32(height);  // positive: bottom row first
+    out.WriteU16(1);
+    out.WriteU16(24);
+    out.WriteU32(0);  // no compression
+    out.WriteU32(rowBytes * static_cast<std::uint32_t>(height));
+    out.WriteI32(2835);  // 72 dots per inch
+    out.WriteI32(2835);
+    out.WriteU32(0);
+    out.WriteU32(0);
+    std::vector<std::uint8_t> row(rowBytes);  // the padding at its end stays zero
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
             const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width + x];
-            out.U8(static_cast<std::uint8_t>(rgb & 0xFF));
-            out.U8(static_cast<std::uint8_t>((rgb >> 8) & 0xFF));
-            out.U8(static_cast<std::uint8_t>((rgb >> 16) & 0xFF));
+            row[static_cast<std::size_t>(x) * 3 + 0] = static_cast<std::uint8_t>(rgb & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<std::uint8_t>((rgb >> 8) & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<std::uint8_t>((rgb >> 16) & 0xFF);
         }
-        for (std::uint32_t pad = static_cast<std::uint32_t>(width) * 3; pad < rowBytes; ++pad) {
-            out.U8(0);
-        }
+        out.WriteBuffer(row.data(), row.size());
     }
-    return out.Take();
+    return out.TakeBytes();
 }
 
 }  // namespace velkaris::sampledata

@@ -25,8 +25,9 @@ Image Arrow(Rgba fill, Rgba edge) {
     const std::vector<Point> shape = {{0.5f, 0.5f},  {0.5f, 19.5f}, {5.2f, 15.2f}, {9.0f, 23.5f},
                                       {12.5f, 22.0f}, {8.8f, 13.8f}, {15.0f, 13.8f}};
     const Box box{0, 0, 24, 28};
-    Fill(image, box, [&](float x, float y) { return Polygon(shape)(x, y) - 1.2f; }, Solid(edge));
-    Fill(image, box, Polygon(shape), VerticalGradient(0, Shade(fill, 1.15f), 24, Shade(fill, 0.85f)));
+    const Distance outline = Polygon(shape);
+    Fill(image, box, Grown(outline, 1.2f), Solid(edge));
+    Fill(image, box, outline, VerticalGradient(0, Shade(fill, 1.15f), 24, Shade(fill, 0.85f)));
     return image;
 }
 
@@ -36,9 +37,9 @@ Image HotButton() {
     // A gold pointer standing left of the highlighted button, centred on row 18.
     Image image(24, 36);
     const Box box{0, 0, 24, 36};
-    const std::vector<Point> chevron = {{3, 7}, {21, 18}, {3, 29}, {8, 18}};
-    Fill(image, box, [&](float x, float y) { return Polygon(chevron)(x, y) - 1.3f; }, Solid(Rgba::Hex(0x4A2E06)));
-    Fill(image, box, Polygon(chevron), VerticalGradient(7, Rgba::Hex(0xFFF3B8), 29, Rgba::Hex(0xE8A52E)));
+    const Distance chevron = Polygon({{3, 7}, {21, 18}, {3, 29}, {8, 18}});
+    Fill(image, box, Grown(chevron, 1.3f), Solid(Rgba::Hex(0x4A2E06)));
+    Fill(image, box, chevron, VerticalGradient(7, Rgba::Hex(0xFFF3B8), 29, Rgba::Hex(0xE8A52E)));
     return image;
 }
 
@@ -61,9 +62,9 @@ Image PointerGo() {
     // Over a direction marker: the arrow in green with a small forward chevron.
     Image image = Arrow(Rgba::Hex(0x9CF07A), Rgba::Hex(0x0E2A12));
     const Box box{0, 0, 24, 28};
-    const std::vector<Point> chevron = {{14, 16}, {23, 21.5f}, {14, 27}, {16.5f, 21.5f}};
-    Fill(image, box, [&](float x, float y) { return Polygon(chevron)(x, y) - 1.0f; }, Solid(Rgba::Hex(0x0E2A12)));
-    Fill(image, box, Polygon(chevron), Solid(Rgba::Hex(0x6FE05A)));
+    const Distance chevron = Polygon({{14, 16}, {23, 21.5f}, {14, 27}, {16.5f, 21.5f}});
+    Fill(image, box, Grown(chevron, 1.0f), Solid(Rgba::Hex(0x0E2A12)));
+    Fill(image, box, chevron, Solid(Rgba::Hex(0x6FE05A)));
     return image;
 }
 

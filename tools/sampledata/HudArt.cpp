@@ -19,30 +19,27 @@ Image CornerPad(int width, int height, bool right, bool bottom) {
     return image;
 }
 
-TextStyle SmallCaps() { return LabelStyle(colours::kGold); }
+// A corner pad with a gold caption over the field the game writes its figures into.
+struct CounterPad {
+    int height;
+    bool right, bottom;
+    std::string_view caption;
+    Point captionCentre;
+    Box field;
+};
+
+Image DrawCounterPad(Fonts& fonts, const CounterPad& pad) {
+    Image image = CornerPad(72, pad.height, pad.right, pad.bottom);
+    DrawLabelCentred(image, fonts, pad.caption, pad.captionCentre.x, pad.captionCentre.y, 12, LabelStyle(colours::kGold));
+    DrawInset(image, pad.field, 5);
+    return image;
+}
 
 }  // namespace
 
-Image LevelPad(Fonts& fonts) {
-    Image image = CornerPad(72, 64, false, false);
-    DrawLabelCentred(image, fonts, "LEVEL", 33, 15, 12, SmallCaps());
-    DrawInset(image, {2, 27, 63, 59}, 5);
-    return image;
-}
-
-Image TimePad(Fonts& fonts) {
-    Image image = CornerPad(72, 62, true, false);
-    DrawLabelCentred(image, fonts, "TIME", 38, 17, 12, SmallCaps());
-    DrawInset(image, {5, 33, 67, 57}, 5);
-    return image;
-}
-
-Image StepsPad(Fonts& fonts) {
-    Image image = CornerPad(72, 69, false, true);
-    DrawLabelCentred(image, fonts, "STEPS", 33, 15, 12, SmallCaps());
-    DrawInset(image, {2, 26, 63, 58}, 5);
-    return image;
-}
+Image LevelPad(Fonts& fonts) { return DrawCounterPad(fonts, {64, false, false, "LEVEL", {33, 15}, {2, 27, 63, 59}}); }
+Image TimePad(Fonts& fonts) { return DrawCounterPad(fonts, {62, true, false, "TIME", {38, 17}, {5, 33, 67, 57}}); }
+Image StepsPad(Fonts& fonts) { return DrawCounterPad(fonts, {69, false, true, "STEPS", {33, 15}, {2, 26, 63, 58}}); }
 
 Image MenuPad(Fonts& fonts) {
     Image image = CornerPad(72, 69, true, true);
@@ -80,9 +77,9 @@ Image UndoButton(Fonts& fonts, bool lit) {
     };
     const Rgba ink = colours::kInk;
     const Rgba white = lit ? Rgba::Hex(0xFFF6D8) : Rgba::Hex(0xFFFFFF);
-    const std::vector<Point> head = {{cx - 8, cy - 7.5f}, {cx - 1.5f, cy - 8.5f}, {cx - 5.5f, cy - 2}};
-    Fill(image, icon, [&](float x, float y) { return std::min(arc(x, y), Polygon(head)(x, y)) - 1.2f; }, Solid(ink));
-    Fill(image, icon, [&](float x, float y) { return std::min(arc(x, y), Polygon(head)(x, y)); }, Solid(white));
+    const Distance arrow = Union(arc, Polygon({{cx - 8, cy - 7.5f}, {cx - 1.5f, cy - 8.5f}, {cx - 5.5f, cy - 2}}));
+    Fill(image, icon, Grown(arrow, 1.2f), Solid(ink));
+    Fill(image, icon, arrow, Solid(white));
     DrawLabelCentred(image, fonts, "UNDO", 82, 14.5f, 15, LabelStyle(white));
     return image;
 }

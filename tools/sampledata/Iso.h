@@ -2,12 +2,16 @@
 // Where a cell's diamond lies inside a picture anchored on that cell: 92 pixels wide, the
 // diamond in the bottom 42 rows, so the picture's left edge stands on the cell's left corner.
 
+#include <array>
+
+#include "board/Board.h"
+#include "board/HitTest.h"
 #include "tools/sampledata/Canvas.h"
 
 namespace velkaris::sampledata {
 
-inline constexpr int kCellWidth = 92;
-inline constexpr int kCellHeight = 42;
+using board::kCellHeight;
+using board::kCellWidth;
 
 struct CellFrame {
     float height;  // the picture's height
@@ -16,9 +20,13 @@ struct CellFrame {
     Point Bottom() const { return {46, height}; }
     Point Right() const { return {92, height - 21}; }
     Point Centre() const { return {46, height - 21}; }
-    // A point of the ground: s runs along i (towards the right corner), t along j (towards the
-    // left corner), both 0..1 across the cell from its top corner.
-    Point Ground(float s, float t) const { return {46 + 46 * (s - t), height - 42 + 21 * (s + t)}; }
 };
+
+// The exact pixels of a cell's diamond (92 x 42, top corner at (46, 0)) under the hit test's
+// half-open crossing rule, so that neighbouring tiles meet without gap or overlap.
+inline bool InCellDiamond(int x, int y) {
+    static constexpr std::array<board::TPoint, 4> kDiamond = {{{46, 0}, {0, 21}, {46, 42}, {92, 21}}};
+    return board::PointInPolygon({x, y}, kDiamond, static_cast<std::int32_t>(kDiamond.size()));
+}
 
 }  // namespace velkaris::sampledata

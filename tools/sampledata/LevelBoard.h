@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "board/Records.h"
+
 namespace velkaris::sampledata {
 
-inline constexpr const char* kKindLand = "0";
-inline constexpr const char* kKindBall = "1";
-inline constexpr const char* kKindOther = "2";
-inline constexpr const char* kKindObjectBall = "3";
+using board::KindBall;
+using board::KindLand;
+using board::KindObjectBall;
+using board::KindOther;
 inline constexpr int kFilledTarget = 16;
 
 struct LevelCell {
-    std::string kind;  // "" empty, "0" land, "1" ball, "2" other, "3" object ball
+    std::string kind;  // "" empty, else one of the board's kind codes
     int piece = -1;
     int surface = -1;
 };

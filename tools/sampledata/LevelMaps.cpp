@@ -18,7 +18,7 @@ LevelBoard ParseMap(const std::vector<std::string>& rows, const LevelTheme& them
             const bool odd = (i + j) % 2 == 1;
             const int floor = theme.checker >= 0 && odd ? theme.checker : theme.floor;
             auto land = [&](int piece) {
-                cell.kind = kKindLand;
+                cell.kind = KindLand;
                 cell.piece = piece;
             };
             switch (c) {
@@ -33,17 +33,17 @@ LevelBoard ParseMap(const std::vector<std::string>& rows, const LevelTheme& them
                 case '~': land(4); break;
                 case '&': land(5); break;
                 case '*': case '!': case '+':
-                    cell.kind = kKindOther;
+                    cell.kind = KindOther;
                     cell.piece = c == '*' ? 0 : c == '!' ? 1 : 2;
                     cell.surface = floor;
                     break;
                 default:
                     if (c >= 'a' && c <= 'p') {
-                        cell.kind = kKindBall;
+                        cell.kind = KindBall;
                         cell.piece = c - 'a';
                         cell.surface = floor;
                     } else if (c >= 'A' && c <= 'P') {
-                        cell.kind = kKindObjectBall;
+                        cell.kind = KindObjectBall;
                         cell.piece = c - 'A';
                         cell.surface = floor;
                     } else {

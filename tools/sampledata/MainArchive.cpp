@@ -43,9 +43,7 @@ ArchiveArt MainArchive(Fonts& fonts, const PieceSet& pieces) {
     add("option", OptionsPanel(fonts));
     add("op-autosave-hot", OptionRow(fonts, "Autosave", true));
     add("op-backgroundmusic", OptionRow(fonts, "Background Music", false));
-    for (Picture& marker : MarkerPictures()) {
-        archive.pictures.push_back(std::move(marker));
-    }
+    archive.pictures.insert(archive.pictures.end(), pieces.markers.begin(), pieces.markers.end());
     add("op-soundeffect", OptionRow(fonts, "Sound Effects", false));
     add("op-radio", RadioMark());
     add("about", AboutScreen(fonts, pieces), screen);

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "tools/sampledata/Iso.h"
 #include "tools/sampledata/Palette.h"
@@ -16,8 +15,7 @@ Picture Marker(const std::string& name, Point along, Point across) {
     return PatternStrip(name, kCellWidth, kHeight, kAnimatedPatterns, [&](Image& img, int pattern) {
         const CellFrame frame{static_cast<float>(kHeight)};
         const Point c = frame.Centre();
-        const float phase =
-            pattern == 0 ? 0.0f : 2 * std::numbers::pi_v<float> * static_cast<float>(pattern - 1) / 10.0f;
+        const float phase = AnimationPhase(pattern);
         const float shift = pattern == 0 ? 0.0f : 0.06f * std::sin(phase);
         const float glow = pattern == 0 ? 0.5f : 0.5f + 0.5f * std::sin(phase);
         auto at = [&](float p, float q) {
@@ -27,7 +25,7 @@ Picture Marker(const std::string& name, Point along, Point across) {
                                           at(0.04f, 0.22f),   at(0.04f, 0.08f),  at(-0.34f, 0.08f)};
         const Box box{0, 0, static_cast<float>(kCellWidth), static_cast<float>(kHeight)};
         const Distance shape = Polygon(arrow);
-        Fill(img, box, [&](float x, float y) { return shape(x, y) - 1.6f; }, Solid(Rgba::Hex(0x10301A)));
+        Fill(img, box, Grown(shape, 1.6f), Solid(Rgba::Hex(0x10301A)));
         Fill(img, box, shape, [&](float x, float y) {
             const float p = ((x - c.x) * along.x + (y - c.y) * along.y) / (along.x * along.x + along.y * along.y);
             return Mix(Rgba::Hex(0x3DBE3A), Mix(colours::kMarker, Rgba::Hex(0xF4FFD0), glow * 0.6f), p + 0.5f);

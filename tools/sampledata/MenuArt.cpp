@@ -11,13 +11,17 @@ namespace velkaris::sampledata {
 namespace {
 
 // Draws a small board so that its bounding box is centred on (cx, cy).
-void DrawVignette(Image& image, const PieceSet& pieces, const std::vector<std::string>& rows, const LevelTheme& theme,
-                  float cx, float cy, int animFrame = 0, const std::vector<int>& markers = {}) {
-    const LevelBoard board = ParseMap(rows, theme);
+void DrawVignette(Image& image, const PieceSet& pieces, const LevelBoard& board, float cx, float cy, int animFrame = 0,
+                  const std::vector<int>& markers = {}) {
     const int w = 92 * board.size;
     const int h = 42 * board.size;
     DrawBoard(image, pieces, board, static_cast<int>(std::lround(static_cast<float>(w) / 2 - cx)),
               static_cast<int>(std::lround(static_cast<float>(h) / 2 - cy)), animFrame, markers);
+}
+
+void DrawVignette(Image& image, const PieceSet& pieces, const std::vector<std::string>& rows, const LevelTheme& theme,
+                  float cx, float cy, int animFrame = 0) {
+    DrawVignette(image, pieces, ParseMap(rows, theme), cx, cy, animFrame);
 }
 
 void DrawLogo(Image& image, Fonts& fonts, float cx, float cy, int size) {
@@ -121,16 +125,11 @@ Image InfoScreen(Fonts& fonts, const PieceSet& pieces) {
         const float cx = k % 2 == 0 ? 218.0f : 582.0f;
         const float top = k < 2 ? 100.0f : 316.0f;
         DrawInset(image, {cx - 168, top, cx + 168, top + 200}, 10);
-        std::vector<std::string> map = steps[k].map;
-        LevelTheme theme{0, 5, 1, 0};
-        LevelBoard board = ParseMap(map, theme);
+        LevelBoard board = ParseMap(steps[k].map, LevelTheme{0, 5, 1, 0});
         if (k == 3) {
             board.At(1, 1).piece = kFilledTarget;
         }
-        const int w = 92 * board.size;
-        const int h = 42 * board.size;
-        DrawBoard(image, pieces, board, static_cast<int>(w / 2 - cx), static_cast<int>(h / 2 - (top + 88)), 4,
-                  steps[k].markers);
+        DrawVignette(image, pieces, board, cx, top + 88, 4, steps[k].markers);
         DrawLabelCentred(image, fonts, steps[k].heading, cx, top + 18, 18, LabelStyle(colours::kGold));
         DrawLabelCentred(image, fonts, steps[k].lines[0], cx, top + 160, 14, LabelStyle(), false);
         DrawLabelCentred(image, fonts, steps[k].lines[1], cx, top + 180, 14, LabelStyle(), false);

@@ -13,8 +13,6 @@ namespace {
 constexpr int kOtherHeight = 96;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float Phase(int pattern) { return pattern == 0 ? 0.0f : 2 * kPi * static_cast<float>(pattern - 1) / 10.0f; }
-
 Picture Crystal() {
     return PatternStrip("crystal", kCellWidth, kOtherHeight, kAnimatedPatterns, [](Image& img, int pattern) {
         const CellFrame frame{static_cast<float>(kOtherHeight)};
@@ -25,7 +23,7 @@ Picture Crystal() {
         Stroke(img, plinthTop, Ellipse(c.x, c.y - 8, 24, 11), 1.2f, Solid(colours::kInk));
         Fill(img, plinthTop, Ellipse(c.x, c.y - 8, 12, 5), Solid(Rgba::Hex(0x3A3F5C)));
         // A six-sided crystal hovering and turning: each facet shaded by where it faces.
-        const float phase = Phase(pattern);
+        const float phase = AnimationPhase(pattern);
         const float spin = pattern == 0 ? 0.3f : phase / 3 + 0.3f;
         const float cy = c.y - 44 + (pattern == 0 ? 0.0f : 3.0f * std::sin(phase));
         constexpr float kR = 13, kUp = 24, kDown = 16;
@@ -74,14 +72,13 @@ Picture Brazier() {
         // The bowl.
         const float bowlY = c.y - 22;
         const Box box{c.x - 30, bowlY - 60, c.x + 30, bowlY + 16};
-        Fill(img, box, Intersect(Ellipse(c.x, bowlY, 24, 14), RoundRect({c.x - 25, bowlY, c.x + 25, bowlY + 15}, 0.1f)),
-             HorizontalGradient(c.x - 24, Rgba::Hex(0xC9A36A), c.x + 24, Rgba::Hex(0x6D4E2A)));
-        Stroke(img, box, Intersect(Ellipse(c.x, bowlY, 24, 14), RoundRect({c.x - 25, bowlY, c.x + 25, bowlY + 15}, 0.1f)),
-               1.2f, Solid(colours::kInk));
+        const Distance bowl = Intersect(Ellipse(c.x, bowlY, 24, 14), RoundRect({c.x - 25, bowlY, c.x + 25, bowlY + 15}, 0.1f));
+        Fill(img, box, bowl, HorizontalGradient(c.x - 24, Rgba::Hex(0xC9A36A), c.x + 24, Rgba::Hex(0x6D4E2A)));
+        Stroke(img, box, bowl, 1.2f, Solid(colours::kInk));
         Fill(img, box, Ellipse(c.x, bowlY, 24, 8), Solid(Rgba::Hex(0x3A2414)));
         Stroke(img, box, Ellipse(c.x, bowlY, 24, 8), 1.4f, Solid(Rgba::Hex(0xE0BC7C)));
         // The flame: three tongues whose heights flicker with the pattern.
-        const float phase = Phase(pattern);
+        const float phase = AnimationPhase(pattern);
         const Rgba layers[3] = {Rgba::Hex(0xE0401C), Rgba::Hex(0xF79A1E), Rgba::Hex(0xFFE37A)};
         const float widths[3] = {15, 10.5f, 6};
         const float heights[3] = {40, 30, 19};
@@ -91,18 +88,18 @@ Picture Brazier() {
             const float lean = pattern == 0 ? 0.0f : 3 * std::sin(phase + static_cast<float>(layer) * 1.7f);
             const float w = widths[layer];
             const float base = bowlY + 2;
+            // Up the right edge of the tongue and back down its left edge.
+            auto edge = [&](int k, float side) {
+                const float t = static_cast<float>(k) / 16;
+                const float half = w * std::sin(kPi * std::pow(1 - t, 0.7f) * 0.5f + 0.0001f) * (1 - t * 0.15f);
+                return Point{c.x + lean * t * t + side * half, base - h * t};
+            };
             std::vector<Point> tongue;
             for (int k = 0; k <= 16; ++k) {
-                const float t = static_cast<float>(k) / 16;
-                const float y = base - h * t;
-                const float half = w * std::sin(kPi * std::pow(1 - t, 0.7f) * 0.5f + 0.0001f) * (1 - t * 0.15f);
-                tongue.push_back({c.x + lean * t * t + half, y});
+                tongue.push_back(edge(k, 1));
             }
             for (int k = 16; k >= 0; --k) {
-                const float t = static_cast<float>(k) / 16;
-                const float y = base - h * t;
-                const float half = w * std::sin(kPi * std::pow(1 - t, 0.7f) * 0.5f + 0.0001f) * (1 - t * 0.15f);
-                tongue.push_back({c.x + lean * t * t - half, y});
+                tongue.push_back(edge(k, -1));
             }
             Fill(img, box, Polygon(tongue), Solid(layers[layer]));
         }
@@ -117,7 +114,7 @@ Picture Orb() {
         const Box cap{c.x - 18, c.y - 44, c.x + 18, c.y - 20};
         Fill(img, cap, Ellipse(c.x, c.y - 31, 15, 7), Solid(Rgba::Hex(0xA6AAC8)));
         Stroke(img, cap, Ellipse(c.x, c.y - 31, 15, 7), 1.2f, Solid(colours::kInk));
-        const float phase = Phase(pattern);
+        const float phase = AnimationPhase(pattern);
         const float pulse = pattern == 0 ? 0.5f : 0.5f + 0.5f * std::sin(phase);
         const float oy = c.y - 50;
         const Box box{c.x - 24, oy - 24, c.x + 24, oy + 24};

@@ -10,10 +10,10 @@ namespace {
 
 void DrawArrowGlyph(Image& image, float cx, float cy, bool pointsRight) {
     const float d = pointsRight ? 1.0f : -1.0f;
-    const std::vector<Point> tri = {{cx - 6 * d, cy - 9}, {cx + 8 * d, cy}, {cx - 6 * d, cy + 9}};
+    const Distance tri = Polygon({{cx - 6 * d, cy - 9}, {cx + 8 * d, cy}, {cx - 6 * d, cy + 9}});
     const Box box{cx - 14, cy - 14, cx + 14, cy + 14};
-    Fill(image, box, [&](float x, float y) { return Polygon(tri)(x, y) - 1.4f; }, Solid(colours::kInk));
-    Fill(image, box, Polygon(tri), Solid(Rgba::Hex(0xFFFFFF)));
+    Fill(image, box, Grown(tri, 1.4f), Solid(colours::kInk));
+    Fill(image, box, tri, Solid(Rgba::Hex(0xFFFFFF)));
 }
 
 // Option screen geometry, relative to the panel's top-left corner at (209, 64).
@@ -78,9 +78,9 @@ Image OptionRow(Fonts& fonts, std::string_view label, bool checked) {
     Fill(image, box.Inset(-2), RoundRect(box.Inset(1.5f), 4),
          VerticalGradient(box.top, Rgba::Hex(0xE9EEF9), box.bottom, Rgba::Hex(0xAEB8D2)));
     if (checked) {
-        const std::vector<Point> tick = {{15, 22}, {19, 18}, {23.5f, 23}, {35, 9}, {39, 13}, {23.5f, 31}};
-        Fill(image, {10, 4, 44, 38}, [&](float x, float y) { return Polygon(tick)(x, y) - 1.3f; }, Solid(Rgba::Hex(0x0E2A12)));
-        Fill(image, {10, 4, 44, 38}, Polygon(tick), VerticalGradient(9, Rgba::Hex(0x9CF07A), 31, Rgba::Hex(0x2E9A36)));
+        const Distance tick = Polygon({{15, 22}, {19, 18}, {23.5f, 23}, {35, 9}, {39, 13}, {23.5f, 31}});
+        Fill(image, {10, 4, 44, 38}, Grown(tick, 1.3f), Solid(Rgba::Hex(0x0E2A12)));
+        Fill(image, {10, 4, 44, 38}, tick, VerticalGradient(9, Rgba::Hex(0x9CF07A), 31, Rgba::Hex(0x2E9A36)));
     }
     DrawLabel(image, fonts, label, 52, 14, 17, LabelStyle(checked ? Rgba::Hex(0xFFFFFF) : Rgba::Hex(0xB7C0DD)));
     DrawLabel(image, fonts, checked ? "ON" : "OFF", checked ? 292 : 287, 15, 15,

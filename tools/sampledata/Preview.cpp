@@ -25,13 +25,12 @@ Image AsArchived(const Picture& picture) {
     return out;
 }
 
-std::vector<std::uint32_t> Flatten(const Image& image, bool checker) {
+// On black: 0xRRGGBB per pixel.
+std::vector<std::uint32_t> Flatten(const Image& image) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(image.Width()) * image.Height());
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
-            const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-            const Rgba back = checker ? (dark ? Rgba::Hex(0x55555F) : Rgba::Hex(0x77777F)) : Rgba::Opaque(0, 0, 0);
-            const Rgba c = Over(image.At(x, y), back);
+            const Rgba c = Over(image.At(x, y), Rgba::Opaque(0, 0, 0));
             auto ch = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
             out[static_cast<std::size_t>(y) * image.Width() + x] = (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
         }
@@ -39,20 +38,19 @@ std::vector<std::uint32_t> Flatten(const Image& image, bool checker) {
     return out;
 }
 
-void WriteImage(const std::string& path, const Image& image, bool checker) {
-    WritePng(path, image.Width(), image.Height(), Flatten(image, checker));
+void WriteImage(const std::string& path, const Image& image) {
+    WritePng(path, image.Width(), image.Height(), Flatten(image));
 }
 
 class Screen {
 public:
-    explicit Screen(const ArchiveArt& main) {
-        for (std::size_t k = 0; k < main.pictures.size(); ++k) {
-            pictures_[main.pictures[k].name] = &main.pictures[k];
-            byIndex_.push_back(&main.pictures[k]);
+    explicit Screen(const ArchiveArt& main) : main_(main) {
+        for (const Picture& picture : main.pictures) {
+            pictures_[picture.name] = &picture;
         }
     }
     void Draw(const std::string& name, int x, int y, int pattern = 0) { DrawPicture(*pictures_.at(name), x, y, pattern); }
-    void DrawIndex(std::size_t index, int x, int y) { DrawPicture(*byIndex_.at(index), x, y, 0); }
+    void DrawIndex(std::size_t index, int x, int y) { DrawPicture(main_.pictures.at(index), x, y, 0); }
     void Digits(const std::string& name, int value, const std::vector<int>& xs, int y) {
         std::string text = std::to_string(value);
         while (text.size() < xs.size()) {
@@ -63,7 +61,7 @@ public:
         }
     }
     void Clear() { image = Image(800, 600, Rgba::Opaque(0, 0, 0)); }
-    Image image{800, 600, Rgba::Opaque(0, 0, 0)};
+    Image image;  // each shot clears it first
 
 private:
     void DrawPicture(const Picture& picture, int x, int y, int pattern) {
@@ -75,14 +73,14 @@ private:
         }
         image.Draw(found->second.Pattern(pattern), x, y);
     }
+    const ArchiveArt& main_;
     std::map<const Picture*, Picture> archived_;
     std::map<std::string, const Picture*> pictures_;
-    std::vector<const Picture*> byIndex_;
 };
 
 }  // namespace
 
-void WriteContactSheet(const std::string& path, const std::vector<ArchiveArt>& archives) {
+void WriteContactSheet(const std::string& path, const ArchiveArt& archive) {
     constexpr int kWidth = 1400;
     struct Placed {
         Image image;
@@ -90,27 +88,20 @@ void WriteContactSheet(const std::string& path, const std::vector<ArchiveArt>& a
     };
     std::vector<Placed> placed;
     int x = 8, y = 8, rowHeight = 0;
-    for (const ArchiveArt& archive : archives) {
-        if (x > 8) {
+    for (const Picture& picture : archive.pictures) {
+        Image image = AsArchived(picture);
+        if (image.Width() >= 700) {
+            const int w = image.Width() > 1000 ? 1000 : image.Width() / 2;
+            image = image.Scaled(w, image.Height() * w / image.Width());
+        }
+        if (x + image.Width() > kWidth - 8) {
             x = 8;
-            y += rowHeight + 12;
+            y += rowHeight + 8;
             rowHeight = 0;
         }
-        for (const Picture& picture : archive.pictures) {
-            Image image = AsArchived(picture);
-            if (image.Width() >= 700) {
-                const int w = image.Width() > 1000 ? 1000 : image.Width() / 2;
-                image = image.Scaled(w, image.Height() * w / image.Width());
-            }
-            if (x + image.Width() > kWidth - 8) {
-                x = 8;
-                y += rowHeight + 8;
-                rowHeight = 0;
-            }
-            placed.push_back({std::move(image), x, y});
-            x += placed.back().image.Width() + 8;
-            rowHeight = std::max(rowHeight, placed.back().image.Height());
-        }
+        placed.push_back({std::move(image), x, y});
+        x += placed.back().image.Width() + 8;
+        rowHeight = std::max(rowHeight, placed.back().image.Height());
     }
     Image sheet(kWidth, y + rowHeight + 8, Rgba::Hex(0x202028));
     for (const Placed& p : placed) {
@@ -121,14 +112,18 @@ void WriteContactSheet(const std::string& path, const std::vector<ArchiveArt>& a
             }
         }
     }
-    WriteImage(path, sheet, false);
+    WriteImage(path, sheet);
 }
 
 void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const PieceSet& pieces,
                       const std::vector<SampleLevel>& levels) {
     Screen s(main);
-    {
+    auto shoot = [&](const std::string& name, auto draw) {
         s.Clear();
+        draw();
+        WriteImage(folder + "/screen-" + name + ".png", s.image);
+    };
+    shoot("mainmenu", [&] {
         s.DrawIndex(0, 0, 0);
         const int entryY[5] = {272, 318, 363, 409, 454};
         for (std::size_t k = 1; k <= 5; ++k) {
@@ -137,10 +132,8 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         s.Draw("exit", 292, 498);
         s.Draw("hotbutton", 262, 318);
         s.Draw("cursor", 380, 332);
-        WriteImage(folder + "/screen-mainmenu.png", s.image, false);
-    }
-    {
-        s.Clear();
+    });
+    shoot("levels", [&] {
         s.Draw("sellev", 0, 0);
         s.Draw("num2", 413, 456, 1);
         for (std::size_t k = 0; k < levels.size() && k < 50; ++k) {
@@ -158,18 +151,15 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         s.Draw("hotsel", 35 + 72 * 3, 28 + 72);
         s.Draw("hotbutton", 479, 535);
         s.Draw("cursor", 560, 550);
-        WriteImage(folder + "/screen-levels.png", s.image, false);
-    }
-    {
-        s.Clear();
+    });
+    shoot("options", [&] {
         s.Draw("option", 209, 64);
         s.Draw("op-autosave-hot", 235, 90);
         s.Draw("op-soundeffect", 235, 193);
         s.Draw("op-radio", 350, 299);
         s.Draw("op-radio", 466, 406);
         s.Draw("cursor", 300, 420);
-        WriteImage(folder + "/screen-options.png", s.image, false);
-    }
+    });
     const SampleLevel& level = levels.back();
     auto playScreen = [&](bool withMarkers) {
         const int n = level.board.size;
@@ -179,7 +169,7 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         if (withMarkers) {
             for (int i = 0; i < n; ++i) {
                 for (int j = 0; j < n; ++j) {
-                    if (level.board.At(i, j).kind != kKindBall) {
+                    if (level.board.At(i, j).kind != KindBall) {
                         continue;
                     }
                     const int di[4] = {-1, 0, 1, 0}, dj[4] = {0, 1, 0, -1}, value[4] = {35, 33, 34, 32};
@@ -206,23 +196,18 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         s.Digits("timer", 42, {768, 778}, 38);
         s.Digits("timer", 3, {737, 747}, 38);
     };
-    {
-        s.Clear();
+    shoot("play", [&] {
         playScreen(true);
         s.Draw("undo_hot", 331, 560);
         s.Draw("cursorhand", 420, 300);
-        WriteImage(folder + "/screen-play.png", s.image, false);
-    }
-    {
-        s.Clear();
+    });
+    shoot("gamemenu", [&] {
         playScreen(false);
         s.Draw("submenu", 260, 143);
         s.Draw("hotbutton", 279, 225);
         s.Draw("cursor", 400, 240);
-        WriteImage(folder + "/screen-gamemenu.png", s.image, false);
-    }
-    {
-        s.Clear();
+    });
+    shoot("win", [&] {
         playScreen(false);
         s.Draw("win", 208, 167);
         s.Digits("num2", 10, {490, 507, 524}, 232);
@@ -231,29 +216,22 @@ void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const P
         s.Digits("num2", 3, {456, 473}, 273);
         s.Digits("num2", 27, {490, 507, 524}, 314);
         s.Draw("cursor", 500, 400);
-        WriteImage(folder + "/screen-win.png", s.image, false);
-    }
-    {
-        s.Clear();
+    });
+    shoot("slots", [&] {
         playScreen(false);
         s.Draw("loadsave", 200, 75);
         s.Draw("hotloadsave", 218, 161);
         s.Draw("cursor", 300, 480);
-        WriteImage(folder + "/screen-slots.png", s.image, false);
-    }
-    {
-        s.Clear();
+    });
+    shoot("info", [&] {
         s.DrawIndex(7, 0, 0);
         s.Draw("hotbutton", 291, 543);
-        WriteImage(folder + "/screen-info.png", s.image, false);
-        s.Clear();
+    });
+    shoot("about", [&] {
         s.Draw("about", 0, 0);
         s.Draw("hotbutton", 274, 539);
-        WriteImage(folder + "/screen-about.png", s.image, false);
-        s.Clear();
-        s.DrawIndex(8, 208, 250);
-        WriteImage(folder + "/screen-intro.png", s.image, false);
-    }
+    });
+    shoot("intro", [&] { s.DrawIndex(8, 208, 250); });
 }
 
 }  // namespace velkaris::sampledata

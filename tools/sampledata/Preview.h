@@ -1,6 +1,6 @@
 #pragma once
-// Pictures for people to look at: a contact sheet of every archive picture as the game will
-// see it (key colour shown as a checkerboard) and mock screens composed from the pictures at
+// Pictures for people to look at: a contact sheet of an archive's pictures as the game will
+// see them (key colour shown as a checkerboard) and mock screens composed from the pictures at
 // the places the game draws them.
 
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace velkaris::sampledata {
 
-void WriteContactSheet(const std::string& path, const std::vector<ArchiveArt>& archives);
+void WriteContactSheet(const std::string& path, const ArchiveArt& archive);
 void WriteMockScreens(const std::string& folder, const ArchiveArt& main, const PieceSet& pieces,
                       const std::vector<SampleLevel>& levels);
 

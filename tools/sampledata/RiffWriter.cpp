@@ -1,30 +1,33 @@
 #include "tools/sampledata/RiffWriter.h"
 
-#include "tools/sampledata/ByteWriter.h"
+#include <string_view>
+
+#include "assets/Stream.h"
 
 namespace velkaris::sampledata {
 
 std::vector<std::uint8_t> EncodeWave(const Pcm& pcm) {
     const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
     const auto blockAlign = static_cast<std::uint16_t>(pcm.channels * 2);
-    ByteWriter out;
-    out.Text("RIFF");
-    out.U32(4 + 8 + 16 + 8 + dataBytes);  // 16-bit samples: the data chunk is always even
-    out.Text("WAVE");
-    out.Text("fmt ");
-    out.U32(16);
-    out.U16(1);  // PCM
-    out.U16(static_cast<std::uint16_t>(pcm.channels));
-    out.U32(static_cast<std::uint32_t>(pcm.sampleRate));
-    out.U32(static_cast<std::uint32_t>(pcm.sampleRate) * blockAlign);
-    out.U16(blockAlign);
-    out.U16(16);
-    out.Text("data");
-    out.U32(dataBytes);
+    assets::TMemoryStream out;
+    auto fourCc = [&out](std::string_view id) { out.WriteBuffer(id.data(), id.size()); };
+    fourCc("RIFF");
+    out.WriteU32(4 + 8 + 16 + 8 + dataBytes);  // 16-bit samples: the data chunk is always even
+    fourCc("WAVE");
+    fourCc("fmt ");
+    out.WriteU32(16);
+    out.WriteU16(1);  // PCM
+    out.WriteU16(static_cast<std::uint16_t>(pcm.channels));
+    out.WriteU32(static_cast<std::uint32_t>(pcm.sampleRate));
+    out.WriteU32(static_cast<std::uint32_t>(pcm.sampleRate) * blockAlign);
+    out.WriteU16(blockAlign);
+    out.WriteU16(16);
+    fourCc("data");
+    out.WriteU32(dataBytes);
     for (std::int16_t s : pcm.samples) {
-        out.I16(s);
+        out.WriteU16(static_cast<std::uint16_t>(s));
     }
-    return out.Take();
+    return out.TakeBytes();
 }
 
 }  // namespace velkaris::sampledata

@@ -45,13 +45,13 @@ void DrawBoard(Image& screen, const PieceSet& pieces, const LevelBoard& board, i
     });
     ForEachCellBackToFront(n, viewOffsetX, viewOffsetY, [&](int i, int j, int x, int y) {
         const LevelCell& cell = board.At(i, j);
-        if (cell.kind == kKindLand) {
+        if (cell.kind == KindLand) {
             if (const Picture* p = Find(pieces.land, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
-        } else if (cell.kind == kKindBall) {
+        } else if (cell.kind == KindBall) {
             if (const Picture* p = Find(pieces.ball, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
-        } else if (cell.kind == kKindOther) {
+        } else if (cell.kind == KindOther) {
             if (const Picture* p = Find(pieces.other, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
-        } else if (cell.kind == kKindObjectBall) {
+        } else if (cell.kind == KindObjectBall) {
             if (const Picture* p = Find(pieces.target, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
         }
         const std::size_t k = static_cast<std::size_t>(i) * n + j;

@@ -18,10 +18,10 @@ bool IsBall(char c) { return c >= kBallBase && c < kTargetBase; }
 bool IsTarget(char c) { return c >= kTargetBase; }
 
 char Encode(const LevelCell& cell) {
-    if (cell.kind == kKindLand) return kLand;
-    if (cell.kind == kKindOther) return kOther;
-    if (cell.kind == kKindBall) return static_cast<char>(kBallBase + cell.piece);
-    if (cell.kind == kKindObjectBall) return static_cast<char>(kTargetBase + cell.piece);
+    if (cell.kind == KindLand) return kLand;
+    if (cell.kind == KindOther) return kOther;
+    if (cell.kind == KindBall) return static_cast<char>(kBallBase + cell.piece);
+    if (cell.kind == KindObjectBall) return static_cast<char>(kTargetBase + cell.piece);
     return kFree;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The game's sounds, synthesised: the looping music and the four effects.
 
+#include <string>
 #include <vector>
 
-#include "tools/sampledata/ArchiveWriter.h"
 #include "tools/sampledata/RiffWriter.h"
 
 namespace velkaris::sampledata {

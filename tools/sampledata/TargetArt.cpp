@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kTargetHeight = 64;
 
-float Phase(int pattern) {
-    return pattern == 0 ? 0.0f : 2 * std::numbers::pi_v<float> * static_cast<float>(pattern - 1) / 10.0f;
-}
-
 float Luminance(const Rgba& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 // The socket every Object Ball stands on; returns the centre of its top.
@@ -44,7 +40,7 @@ Picture Target(Fonts& fonts, int piece) {
     const TextMask number = fonts.Render(std::to_string(piece + 1), piece >= 9 ? 11 : 13);
     return PatternStrip("target" + std::to_string(piece + 1), kCellWidth, kTargetHeight, kAnimatedPatterns,
                         [&](Image& img, int pattern) {
-                            const float phase = Phase(pattern);
+                            const float phase = AnimationPhase(pattern);
                             const float pulse = pattern == 0 ? 0.5f : 0.5f + 0.5f * std::sin(phase);
                             const Point top = DrawSocket(img, colour, pulse);
                             // A badge with the ball's number hovers over the socket.
@@ -72,7 +68,7 @@ Picture Target(Fonts& fonts, int piece) {
 
 Picture FilledTarget() {
     return PatternStrip("filled", kCellWidth, kTargetHeight, kAnimatedPatterns, [&](Image& img, int pattern) {
-        const float phase = Phase(pattern);
+        const float phase = AnimationPhase(pattern);
         const float pulse = pattern == 0 ? 0.6f : 0.5f + 0.5f * std::sin(phase);
         const Point top = DrawSocket(img, colours::kGold, pulse);
         // The sunk ball: a golden dome filling the hole.

@@ -125,13 +125,6 @@ void DrawText(Image& image, const TextMask& mask, float x, float y, const TextSt
     const int ox = static_cast<int>(std::lround(x)) - mask.inkLeft;
     const int oy = static_cast<int>(std::lround(y)) - mask.inkTop;
     const int pad = static_cast<int>(std::ceil(style.outlineWidth)) + 2;
-    if (style.shadow.a > 0.0f) {
-        for (int my = 0; my < mask.height; ++my) {
-            for (int mx = 0; mx < mask.width; ++mx) {
-                image.Blend(ox + mx + style.shadowDx, oy + my + style.shadowDy, style.shadow, mask.At(mx, my));
-            }
-        }
-    }
     if (style.outline.a > 0.0f && style.outlineWidth > 0.0f) {
         const float r = style.outlineWidth;
         const int ir = static_cast<int>(std::ceil(r));

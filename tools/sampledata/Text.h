@@ -27,8 +27,6 @@ struct TextStyle {
     Paint fill = Solid(Rgba::Hex(0xFFFFFF));
     Rgba outline{};           // no outline while transparent
     float outlineWidth = 0;   // pixels around the glyphs
-    Rgba shadow{};            // no shadow while transparent
-    int shadowDx = 1, shadowDy = 1;
 };
 
 // The fonts of one run: opened on first use per pixel size, closed with the library.

@@ -71,11 +71,6 @@ void DrawButton(Image& image, Fonts& fonts, const Box& box, std::string_view lab
             bottom = Rgba::Hex(0x3A3E4F);
             text = Rgba::Hex(0x9EA3B5);
             break;
-        case ButtonLook::Lit:
-            top = Rgba::Hex(0x7FB6F0);
-            bottom = Rgba::Hex(0x3A72B8);
-            text = Rgba::Hex(0xFFF6D8);
-            break;
         case ButtonLook::Normal:
             break;
     }
@@ -98,7 +93,7 @@ void DrawButton(Image& image, Fonts& fonts, const Box& box, std::string_view lab
 void DrawInset(Image& image, const Box& box, float radius) {
     const Box bounds = box.Inset(-2);
     Fill(image, bounds, RoundRect(box, radius), Solid(Rgba::Hex(0x4C5F98)));
-    Fill(image, bounds, RoundRect(box.Offset(0, 0).Inset(1), radius - 1), Solid(colours::kPanelEdge));
+    Fill(image, bounds, RoundRect(box.Inset(1), radius - 1), Solid(colours::kPanelEdge));
     Fill(image, bounds, RoundRect(box.Inset(2), radius - 2),
          VerticalGradient(box.top, colours::kInsetTop, box.bottom, colours::kInsetBottom));
 }

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "tools/sampledata/Canvas.h"
+#include "tools/sampledata/Palette.h"
 #include "tools/sampledata/Text.h"
 
 namespace velkaris::sampledata {
 
-enum class ButtonLook { Normal, Accent, Disabled, Lit };
+enum class ButtonLook { Normal, Accent, Disabled };
 
 void DrawBackdrop(Image& image, unsigned seed);
 void DrawPanel(Image& image, const Box& box, float radius = 16);
@@ -18,7 +19,7 @@ void DrawButton(Image& image, Fonts& fonts, const Box& box, std::string_view lab
 void DrawInset(Image& image, const Box& box, float radius = 6);
 void DrawTitle(Image& image, Fonts& fonts, std::string_view text, float cx, float cy, int size);
 // Light text with a dark outline, readable on any part of the art.
-TextStyle LabelStyle(Rgba fill = Rgba::Hex(0xF7EED8));
+TextStyle LabelStyle(Rgba fill = colours::kCream);
 void DrawLabel(Image& image, Fonts& fonts, std::string_view text, float x, float y, int size,
                const TextStyle& style = LabelStyle(), bool bold = true);
 void DrawLabelCentred(Image& image, Fonts& fonts, std::string_view text, float cx, float cy, int size,

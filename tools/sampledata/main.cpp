@@ -28,6 +28,11 @@ struct Arguments {
     bool previews = true;
 };
 
+int Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews]\n", program);
+    return 2;
+}
+
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -102,7 +107,7 @@ void Run(const Arguments& args) {
     if (args.previews) {
         for (const ArchiveArt* art : archives) {
             WriteContactSheet((args.work / ("contact-" + fs::path(art->fileName).stem().string() + ".png")).string(),
-                              {*art});
+                              *art);
         }
         WriteMockScreens(args.work.string(), main, pieces, levels);
     }
@@ -121,13 +126,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--no-previews") {
             args.previews = false;
         } else {
-            std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews]\n", argv[0]);
-            return 2;
+            return Usage(argv[0]);
         }
     }
     if (args.out.empty() || args.work.empty()) {
-        std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews]\n", argv[0]);
-        return 2;
+        return Usage(argv[0]);
     }
     try {
         Run(args);
