@@ -1,17 +1,13 @@
 #include "assets/Bitmap.h"
 
 #include <algorithm>
-#include <string>
 
 #include "assets/BoundedStream.h"
-#include "assets/Errors.h"
-#include "assets/Stream.h"
 
 namespace velkaris::assets {
 
 void TBitmap::ReadPictureData(TStream& stream) {
-    const std::uint32_t length = stream.ReadU32();
-    if (static_cast<std::int64_t>(length) > stream.Remaining()) throw EReadError(std::string(kStreamReadError));
+    const std::uint32_t length = ReadFramedLength(stream);
     // Read in place; the file image's own length bounds what its header may claim.
     TBoundedStream fileImage(stream, length);
     dib_.LoadFromStream(fileImage);

@@ -1,6 +1,9 @@
 #include "assets/BoundedStream.h"
 
 #include <algorithm>
+#include <string>
+
+#include "assets/Errors.h"
 
 namespace velkaris::assets {
 
@@ -22,5 +25,11 @@ std::int64_t TBoundedStream::Seek(std::int64_t offset, SeekOrigin origin) {
 }
 
 void TBoundedStream::SkipToEnd() { stream_.SetPosition(start_ + size_); }
+
+std::uint32_t ReadFramedLength(TStream& stream) {
+    const std::uint32_t length = stream.ReadU32();
+    if (static_cast<std::int64_t>(length) > stream.Remaining()) throw EReadError(std::string(kStreamReadError));
+    return length;
+}
 
 }  // namespace velkaris::assets

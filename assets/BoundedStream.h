@@ -29,4 +29,8 @@ private:
     std::int64_t position_ = 0;
 };
 
+// The unsigned 32-bit length in front of framed data; EReadError "Stream read error" when it
+// claims more than the stream holds, so that no length decides how much memory is taken.
+std::uint32_t ReadFramedLength(TStream& stream);
+
 }  // namespace velkaris::assets

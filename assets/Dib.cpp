@@ -1,6 +1,5 @@
 #include "assets/Dib.h"
 
-#include <array>
 #include <utility>
 
 #include "assets/DibPixels.h"
@@ -29,13 +28,11 @@ std::shared_ptr<TDIBSharedImage>& EmptyDibImageSlot() {
 void WriteFileHeader(TStream& stream, const TDIBSharedImage& image) {
     const auto infoSize = static_cast<std::uint32_t>(image.InfoBlockSize());
     const auto dataSize = static_cast<std::uint32_t>(image.ImageSize());
-    std::array<std::uint8_t, kFileHeaderSize> header{'B', 'M'};
-    const auto put32 = [&](std::size_t at, std::uint32_t value) {
-        for (std::size_t i = 0; i < 4; ++i) header[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    put32(2, dataSize + infoSize + kFileHeaderSize);
-    put32(10, infoSize + kFileHeaderSize);
-    stream.WriteBuffer(header.data(), header.size());
+    stream.WriteU8('B');
+    stream.WriteU8('M');
+    stream.WriteU32(dataSize + infoSize + kFileHeaderSize);
+    stream.WriteU32(0);  // reserved
+    stream.WriteU32(infoSize + kFileHeaderSize);
 }
 
 }  // namespace
@@ -63,17 +60,16 @@ void TDIB::ReadPictureData(TStream& stream) {
 }
 
 void TDIB::LoadFromStream(TStream& stream) {
-    std::uint8_t header[kFileHeaderSize];
-    const std::size_t got = stream.Read(header, 1);
-    if (got == 0) {
+    std::uint8_t signature[2];
+    if (stream.Read(signature, 1) == 0) {
         AdoptImage(EmptyDibImage());
         return;
     }
-    stream.ReadBuffer(header + 1, kFileHeaderSize - 1);
-    if (header[0] != 'B' || header[1] != 'M') throw EInvalidGraphic("Bitmap image is not valid");
-    const std::uint32_t pixelOffset = static_cast<std::uint32_t>(header[10]) | (static_cast<std::uint32_t>(header[11]) << 8) |
-                                      (static_cast<std::uint32_t>(header[12]) << 16) |
-                                      (static_cast<std::uint32_t>(header[13]) << 24);
+    signature[1] = stream.ReadU8();
+    stream.ReadU32();  // file size
+    stream.ReadU32();  // reserved
+    const std::uint32_t pixelOffset = stream.ReadU32();
+    if (signature[0] != 'B' || signature[1] != 'M') throw EInvalidGraphic("Bitmap image is not valid");
     std::optional<std::int64_t> offsetInDib;
     if (pixelOffset >= kFileHeaderSize) offsetInDib = static_cast<std::int64_t>(pixelOffset) - kFileHeaderSize;
 

@@ -26,8 +26,6 @@ constexpr std::uint32_t kCompressionBitFields = 3;
 [[noreturn]] void ThrowInvalidDib() { throw EInvalidGraphic("DIB is invalid"); }
 [[noreturn]] void ThrowReadError() { throw EReadError(std::string(kStreamReadError)); }
 
-std::uint16_t LoadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
 std::uint32_t LoadU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -97,24 +95,26 @@ std::size_t ReadUpTo(TStream& stream, std::uint8_t* buffer, std::size_t count) {
     return total;
 }
 
+// Every field is read, the unused ones too, so a header cut anywhere fails alike.
 DibHeader ReadHeader(TStream& stream, std::uint32_t headerSize) {
     DibHeader header;
     if (headerSize == kCoreHeaderSize) {
-        std::uint8_t b[kCoreHeaderSize - 4];
-        stream.ReadBuffer(b, sizeof b);
         header.core = true;
-        header.width = LoadU16(b);
-        header.height = LoadU16(b + 2);
-        header.bitCount = LoadU16(b + 6);
+        header.width = stream.ReadU16();
+        header.height = stream.ReadU16();
+        stream.ReadU16();  // planes
+        header.bitCount = stream.ReadU16();
     } else if (headerSize == kInfoHeaderSize) {
-        std::uint8_t b[kInfoHeaderSize - 4];
-        stream.ReadBuffer(b, sizeof b);
-        header.width = static_cast<std::int32_t>(LoadU32(b));
-        header.height = static_cast<std::int32_t>(LoadU32(b + 4));
-        header.bitCount = LoadU16(b + 10);
-        header.compression = LoadU32(b + 12);
-        header.rleSize = LoadU32(b + 16);
-        header.colorsUsed = static_cast<std::int32_t>(LoadU32(b + 28));
+        header.width = stream.ReadI32();
+        header.height = stream.ReadI32();
+        stream.ReadU16();  // planes
+        header.bitCount = stream.ReadU16();
+        header.compression = stream.ReadU32();
+        header.rleSize = stream.ReadU32();
+        stream.ReadU32();  // horizontal resolution
+        stream.ReadU32();  // vertical resolution
+        header.colorsUsed = stream.ReadI32();
+        stream.ReadU32();  // important colours
     } else {
         ThrowInvalidDib();
     }
@@ -217,9 +217,7 @@ void TDIBSharedImage::Allocate(int width, int height, int bitCount, const PixelF
     }
 
     colorTable_ = colorTable;
-    for (int i = 0; i < paletteCount_; ++i) {
-        StoreU32(info + colorTableOffset_ + 4 * i, colorTable_[static_cast<std::size_t>(i)]);
-    }
+    StoreColorTableInInfoBlock();
 
     compressed_ = compression == kCompressionRle8 || compression == kCompressionRle4;
     inMemory_ = inMemory || compressed_;
@@ -315,10 +313,12 @@ void TDIBSharedImage::CopyImage(const TDIBSharedImage& source, bool inMemory) {
 void TDIBSharedImage::SetColorTable(const DibColorTable& table) {
     colorTable_ = table;
     paletteChanged_ = true;
-    if (imageSize_ > 0 && paletteCount_ > 0) {
-        for (int i = 0; i < paletteCount_; ++i) {
-            StoreU32(infoBlock_.data() + colorTableOffset_ + 4 * i, colorTable_[static_cast<std::size_t>(i)]);
-        }
+    StoreColorTableInInfoBlock();
+}
+
+void TDIBSharedImage::StoreColorTableInInfoBlock() {
+    for (int i = 0; i < paletteCount_; ++i) {
+        StoreU32(infoBlock_.data() + colorTableOffset_ + 4 * i, colorTable_[static_cast<std::size_t>(i)]);
     }
 }
 

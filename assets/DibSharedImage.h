@@ -84,6 +84,8 @@ private:
                   bool inMemory, bool compressed, bool zeroPixels);
     void AllocatePixelMemory(std::size_t size, bool inMemory, bool zeroPixels);
     void SetImageSizeInInfoBlock(std::uint32_t size);
+    // The first PaletteCount entries of the colour table into the info block (none while empty).
+    void StoreColorTableInInfoBlock();
 
     int bitCount_ = 0;
     std::vector<std::uint8_t> infoBlock_;

@@ -1,17 +1,15 @@
 #include "assets/JpegImage.h"
 
 #include <memory>
-#include <string>
 
-#include "assets/Errors.h"
+#include "assets/BoundedStream.h"
 #include "assets/JpegDecoder.h"
 #include "assets/Stream.h"
 
 namespace velkaris::assets {
 
 void TJPEGImage::ReadPictureData(TStream& stream) {
-    const std::uint32_t length = stream.ReadU32();
-    if (static_cast<std::int64_t>(length) > stream.Remaining()) throw EReadError(std::string(kStreamReadError));
+    const std::uint32_t length = ReadFramedLength(stream);
     std::vector<std::uint8_t> bytes(length);
     stream.ReadBuffer(bytes.data(), bytes.size());
     LoadFromBytes(std::move(bytes));

@@ -1,10 +1,12 @@
 #pragma once
 // Builds DIB data and bitmap file images byte by byte, so tests can state exactly what a reader
-// is given, including what a well-behaved writer would never produce.
+// is given, including what a well-behaved writer would never produce; and reads graphics from
+// such bytes.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
+
+#include "assets/Stream.h"
 
 namespace velkaris::assets::testing {
 
@@ -86,6 +88,21 @@ inline std::vector<std::uint8_t> WithLength(const std::vector<std::uint8_t>& byt
     Put32(out, static_cast<std::uint32_t>(bytes.size()));
     out.insert(out.end(), bytes.begin(), bytes.end());
     return out;
+}
+
+// A graphic read from the picture data of its class.
+template <typename Graphic>
+Graphic ReadGraphic(const std::vector<std::uint8_t>& pictureData) {
+    TBytesViewStream stream(pictureData);
+    Graphic graphic;
+    graphic.ReadPictureData(stream);
+    return graphic;
+}
+
+// A graphic of a class whose picture data is the bytes behind their length.
+template <typename Graphic>
+Graphic ReadFramedGraphic(const std::vector<std::uint8_t>& bytes) {
+    return ReadGraphic<Graphic>(WithLength(bytes));
 }
 
 inline std::vector<std::uint32_t> GreyColors(int count) {

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "assets/Stream.h"
 #include "assets/ValueTag.h"
+#include "assets/Wave.h"
 
 namespace wave_fixtures {
 
@@ -63,6 +66,15 @@ inline Bytes PcmFormat(std::uint16_t channels, std::uint32_t rate, std::uint16_t
     PutU16(out, bits);
     return out;
 }
+
+inline velkaris::assets::TWave ReadWave(const Bytes& image) {
+    velkaris::assets::TWave wave;
+    velkaris::assets::TBytesViewStream stream(image);
+    wave.ReadRiffData(stream);
+    return wave;
+}
+
+inline Bytes ToBytes(std::span<const std::uint8_t> span) { return Bytes(span.begin(), span.end()); }
 
 // ---- sound archive ---------------------------------------------------------------------------
 

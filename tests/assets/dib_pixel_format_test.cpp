@@ -1,26 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assets/PixelFormat.h"
 
 namespace velkaris::assets {
 namespace {
 
 TEST(PixelFormat, MakePixelFormatLaysChannelsRedOverGreenOverBlue) {
+    const struct {
+        int red, green, blue;
+        std::uint32_t redMask, greenMask, blueMask;
+        int redShift;
+    } layouts[] = {
+        {5, 6, 5, 0xF800, 0x07E0, 0x001F, 8},
+        {8, 8, 8, 0xFF0000, 0x00FF00, 0x0000FF, 16},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(std::to_string(l.red) + "-" + std::to_string(l.green) + "-" + std::to_string(l.blue));
+        const PixelFormat format = MakePixelFormat(l.red, l.green, l.blue);
+        EXPECT_EQ(format.RedMask, l.redMask);
+        EXPECT_EQ(format.GreenMask, l.greenMask);
+        EXPECT_EQ(format.BlueMask, l.blueMask);
+        EXPECT_EQ(format.RedShift, l.redShift);
+    }
+
     const PixelFormat f565 = MakePixelFormat(5, 6, 5);
-    EXPECT_EQ(f565.RedMask, 0xF800u);
-    EXPECT_EQ(f565.GreenMask, 0x07E0u);
-    EXPECT_EQ(f565.BlueMask, 0x001Fu);
-    EXPECT_EQ(f565.RedShift, 8);
     EXPECT_EQ(f565.GreenShift, 3);
     EXPECT_EQ(f565.BlueShift, 3);
     EXPECT_EQ(f565.GreenLoss, 2);
-
-    const PixelFormat f888 = MakePixelFormat(8, 8, 8);
-    EXPECT_EQ(f888.RedMask, 0xFF0000u);
-    EXPECT_EQ(f888.GreenMask, 0x00FF00u);
-    EXPECT_EQ(f888.BlueMask, 0x0000FFu);
-    EXPECT_EQ(f888.RedShift, 16);
-    EXPECT_EQ(f888.BlueLoss, 0);
+    EXPECT_EQ(MakePixelFormat(8, 8, 8).BlueLoss, 0);
 }
 
 TEST(PixelFormat, WideChannelsNeverShiftPastTheWordAndMatchNoAcceptedLayout) {

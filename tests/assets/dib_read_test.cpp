@@ -18,13 +18,7 @@ namespace {
 using testing::BuildDibData;
 using testing::DibFields;
 using testing::GreyColors;
-
-TDIB ReadDib(const std::vector<std::uint8_t>& bytes) {
-    TDIB dib;
-    TBytesViewStream stream(bytes);
-    dib.ReadPictureData(stream);
-    return dib;
-}
+using testing::ReadGraphic;
 
 std::vector<std::uint8_t> Written(const TDIB& dib, bool fileImage) {
     TMemoryStream out;
@@ -37,7 +31,7 @@ std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 }
 
 TEST(DibRead, NoBytesGiveAnEmptyPictureThatWritesNothing) {
-    const TDIB dib = ReadDib({});
+    const TDIB dib = ReadGraphic<TDIB>({});
     EXPECT_TRUE(dib.Empty());
     EXPECT_EQ(dib.Width(), 0);
     EXPECT_TRUE(Written(dib, true).empty());
@@ -61,7 +55,7 @@ TEST(DibRead, RowBytesAndImageSizeFollowTheBitCount) {
         DibFields fields{.width = c.width, .height = c.height, .bitCount = static_cast<std::uint16_t>(c.bitCount)};
         if (c.bitCount <= 8) fields.colors = GreyColors(1 << c.bitCount);
         fields.pixels.assign(static_cast<std::size_t>(c.imageSize), 0);
-        const TDIB dib = ReadDib(BuildDibData(fields));
+        const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
         EXPECT_EQ(dib.Image().RowBytes(), c.rowBytes) << c.width << "x" << c.height << "x" << c.bitCount;
         EXPECT_EQ(dib.Image().ImageSize(), c.imageSize);
         EXPECT_EQ(dib.Image().RowStep(), -c.rowBytes);
@@ -71,7 +65,7 @@ TEST(DibRead, RowBytesAndImageSizeFollowTheBitCount) {
 TEST(DibRead, TopDownRowsBecomeBottomUpAndAreWrittenSo) {
     DibFields fields{.width = 1, .height = -2, .bitCount = 24};
     fields.pixels = {0x01, 0x02, 0x03, 0, 0x04, 0x05, 0x06, 0};  // first stored row is the top row
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     const RgbImage rgb = dib.ToRgbImage();
     ASSERT_EQ(rgb.pixels.size(), 2u);
     EXPECT_EQ(rgb.pixels[0], 0x030201u);
@@ -87,23 +81,23 @@ TEST(DibRead, ColourTableSizesAndEntryWidths) {
     // Core header, 8 bits, colours used 0: 256 three-byte entries.
     DibFields core{.headerSize = 12, .width = 1, .height = 1, .bitCount = 8, .colors = GreyColors(256), .pixels = {200, 0, 0, 0}};
     core.colors[200] = 0x00ABCDEF;
-    EXPECT_EQ(ReadDib(BuildDibData(core)).ToRgbImage().pixels.at(0), 0xABCDEFu);
+    EXPECT_EQ(ReadGraphic<TDIB>(BuildDibData(core)).ToRgbImage().pixels.at(0), 0xABCDEFu);
 
     // Info header, 4 bits, colours used 0: 16 four-byte entries.
     DibFields four{.width = 2, .height = 1, .bitCount = 4, .colors = GreyColors(16), .pixels = {0x1F, 0, 0, 0}};
     four.colors[15] = 0x00123456;
-    const RgbImage fourRgb = ReadDib(BuildDibData(four)).ToRgbImage();
+    const RgbImage fourRgb = ReadGraphic<TDIB>(BuildDibData(four)).ToRgbImage();
     EXPECT_EQ(fourRgb.pixels, (std::vector<std::uint32_t>{0x010101, 0x123456}));
 
     // Colours used 300: 256 entries are read and the pixels follow them.
     DibFields many{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 300, .colors = GreyColors(256), .pixels = {9, 0, 0, 0}};
-    const TDIB manyDib = ReadDib(BuildDibData(many));
+    const TDIB manyDib = ReadGraphic<TDIB>(BuildDibData(many));
     EXPECT_EQ(manyDib.ToRgbImage().pixels.at(0), 0x090909u);
     EXPECT_EQ(manyDib.Image().ColorEntriesRead(), 256);
 
     // Colours used 2 on 8 bits: the other entries stay 0.
     DibFields two{.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 2, .colors = {0x111111, 0x222222}, .pixels = {7, 0, 0, 0}};
-    const TDIB twoDib = ReadDib(BuildDibData(two));
+    const TDIB twoDib = ReadGraphic<TDIB>(BuildDibData(two));
     EXPECT_EQ(twoDib.ToRgbImage().pixels.at(0), 0u);
     EXPECT_EQ(twoDib.PaletteEntries().size(), 256u);
     EXPECT_EQ(twoDib.PaletteEntries()[1], 0x222222u);
@@ -111,7 +105,7 @@ TEST(DibRead, ColourTableSizesAndEntryWidths) {
 
 TEST(DibRead, SixteenBitsWithoutMasksAreFiveFiveFive) {
     DibFields fields{.width = 1, .height = 1, .bitCount = 16, .pixels = {0x1F, 0x7C, 0, 0}};  // 0x7C1F: red and blue full
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     EXPECT_EQ(dib.Image().Format(), MakePixelFormat(5, 5, 5));
     EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0xFF00FFu);
     const std::vector<std::uint8_t> data = Written(dib, false);
@@ -125,14 +119,14 @@ TEST(DibRead, SixteenBitsWithoutMasksAreFiveFiveFive) {
 TEST(DibRead, MaskPositionsAreDroppedOnlyTheirLengthsCount) {
     DibFields fields{.width = 1, .height = 1, .bitCount = 32, .compression = 3, .masks = {0x0000FF, 0x00FF00, 0xFF0000},
                  .pixels = {0x11, 0x22, 0x33, 0}};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     EXPECT_EQ(dib.Image().Format().RedMask, 0xFF0000u);
     EXPECT_EQ(dib.Image().Format().BlueMask, 0x0000FFu);
     EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0x332211u);
 
     DibFields s565{.width = 1, .height = 1, .bitCount = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
                  .pixels = {0xE0, 0x07, 0, 0}};
-    EXPECT_EQ(ReadDib(BuildDibData(s565)).ToRgbImage().pixels.at(0), 0x00FF00u);
+    EXPECT_EQ(ReadGraphic<TDIB>(BuildDibData(s565)).ToRgbImage().pixels.at(0), 0x00FF00u);
 }
 
 struct ErrorCase {
@@ -148,7 +142,7 @@ class DibReadErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(DibReadErrors, RefuseWithTheirMessageAndKeepThePreviousStore) {
     DibFields good{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
-    TDIB dib = ReadDib(BuildDibData(good));
+    TDIB dib = ReadGraphic<TDIB>(BuildDibData(good));
     const auto before = dib.SharedImage();
 
     const std::vector<std::uint8_t> bytes = GetParam().data();
@@ -227,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DibRead, ErrorKindsFollowTheirCause) {
     const auto kindOf = [](std::vector<std::uint8_t> bytes) -> std::string {
         try {
-            ReadDib(bytes);
+            ReadGraphic<TDIB>(bytes);
         } catch (const Exception& e) {
             return std::string(e.KindName());
         }
@@ -241,13 +235,13 @@ TEST(DibRead, ErrorKindsFollowTheirCause) {
 
 TEST(DibRead, BytesAfterThePixelsAreIgnored) {
     DibFields fields{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0, 0xAA, 0xBB}};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0x030201u);
 }
 
 TEST(DibWrite, EightBitFileImageLayout) {
     DibFields fields{.width = 4, .height = 4, .bitCount = 8, .colors = GreyColors(256), .pixels = std::vector<std::uint8_t>(16, 3)};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     EXPECT_EQ(dib.Image().InfoBlockSize(), 1064);
     const std::vector<std::uint8_t> file = Written(dib, true);
     ASSERT_EQ(file.size(), 1094u);
@@ -266,16 +260,16 @@ TEST(DibWrite, EightBitFileImageLayout) {
 
 TEST(DibWrite, CoreHeaderIsWrittenAsAnInfoHeader) {
     DibFields fields{.headerSize = 12, .width = 2, .height = 1, .bitCount = 1, .colors = {0x000000, 0xFFFFFF}, .pixels = {0x40, 0, 0, 0}};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     const std::vector<std::uint8_t> data = Written(dib, false);
     EXPECT_EQ(U32At(data, 0), 40u);
     EXPECT_EQ(data.size(), 40u + 2 * 4 + 4);
-    EXPECT_EQ(ReadDib(data).ToRgbImage().pixels, (std::vector<std::uint32_t>{0, 0xFFFFFF}));
+    EXPECT_EQ(ReadGraphic<TDIB>(data).ToRgbImage().pixels, (std::vector<std::uint32_t>{0, 0xFFFFFF}));
 }
 
 TEST(DibWrite, AFullStreamGivesStreamWriteError) {
     DibFields fields{.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     const std::vector<std::uint8_t> nothing;
     TBytesViewStream readOnly(nothing);
     EXPECT_THROW(dib.WriteToStream(readOnly), EWriteError);
@@ -298,7 +292,7 @@ protected:
 };
 
 TEST_F(DibRle, StaysCompressedUntilDrawn) {
-    const TDIB dib = ReadDib(Data());
+    const TDIB dib = ReadGraphic<TDIB>(Data());
     EXPECT_TRUE(dib.Image().Compressed());
     EXPECT_TRUE(dib.Image().InMemory());
     EXPECT_EQ(dib.Image().ImageSize(), 8);
@@ -309,16 +303,16 @@ TEST_F(DibRle, StaysCompressedUntilDrawn) {
 }
 
 TEST_F(DibRle, WrittenAgainItIsTheSameRunLengthData) {
-    const TDIB dib = ReadDib(Data());
+    const TDIB dib = ReadGraphic<TDIB>(Data());
     const std::vector<std::uint8_t> data = Written(dib, false);
     EXPECT_EQ(U32At(data, 16), 1u);
     EXPECT_EQ(U32At(data, 20), 8u);
     EXPECT_EQ(std::vector<std::uint8_t>(data.end() - 8, data.end()), (std::vector<std::uint8_t>{3, 5, 0, 0, 2, 7, 0, 1}));
-    EXPECT_EQ(ReadDib(data).ToRgbImage().pixels, dib.ToRgbImage().pixels);
+    EXPECT_EQ(ReadGraphic<TDIB>(data).ToRgbImage().pixels, dib.ToRgbImage().pixels);
 }
 
 TEST_F(DibRle, MakingItDrawableAdoptsAnUncompressedStore) {
-    TDIB dib = ReadDib(Data());
+    TDIB dib = ReadGraphic<TDIB>(Data());
     const TDIB sharer = dib;
     EXPECT_EQ(sharer.SharedImage(), dib.SharedImage());
     dib.MakeDrawable();
@@ -340,13 +334,13 @@ TEST_F(DibRle, MakingItDrawableAdoptsAnUncompressedStore) {
 TEST_F(DibRle, FourBitRunLengthData) {
     DibFields fields{.width = 4, .height = 1, .bitCount = 4, .compression = 2, .imageSize = 4, .colors = GreyColors(16),
                  .pixels = {0x04, 0xAB, 0x00, 0x01}};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     EXPECT_EQ(dib.ToRgbImage().pixels, (std::vector<std::uint32_t>{0x0A0A0A, 0x0B0B0B, 0x0A0A0A, 0x0B0B0B}));
 }
 
 TEST(DibStore, CopyImageAndSetColorTable) {
     DibFields fields{.width = 2, .height = 1, .bitCount = 8, .colors = GreyColors(256), .pixels = {4, 5, 0, 0}};
-    const TDIB dib = ReadDib(BuildDibData(fields));
+    const TDIB dib = ReadGraphic<TDIB>(BuildDibData(fields));
     TDIBSharedImage copy;
     copy.CopyImage(dib.Image(), true);
     EXPECT_EQ(std::vector<std::uint8_t>(copy.Bits().begin(), copy.Bits().end()), (std::vector<std::uint8_t>{4, 5, 0, 0}));

@@ -14,18 +14,13 @@ namespace {
 using testing::BuildBitmapFile;
 using testing::DibFields;
 using testing::GreyColors;
+using testing::ReadFramedGraphic;
+using testing::ReadGraphic;
 using testing::WithLength;
-
-TBitmap ReadBitmapData(const std::vector<std::uint8_t>& data) {
-    TBytesViewStream stream(data);
-    TBitmap bitmap;
-    bitmap.ReadPictureData(stream);
-    return bitmap;
-}
 
 std::string ErrorOf(const std::vector<std::uint8_t>& data) {
     try {
-        ReadBitmapData(data);
+        ReadGraphic<TBitmap>(data);
     } catch (const Exception& e) {
         return e.what();
     }
@@ -38,7 +33,7 @@ DibFields TwoByTwo8() {
 }
 
 TEST(Bitmap, LengthZeroIsAnEmptyPicture) {
-    const TBitmap bitmap = ReadBitmapData(WithLength({}));
+    const TBitmap bitmap = ReadFramedGraphic<TBitmap>({});
     EXPECT_TRUE(bitmap.Empty());
     EXPECT_EQ(bitmap.ClassName(), "TBitmap");
     TMemoryStream out;
@@ -67,7 +62,7 @@ TEST(Bitmap, FramingErrors) {
 }
 
 TEST(Bitmap, DecodesThroughTheDibReader) {
-    const TBitmap bitmap = ReadBitmapData(WithLength(BuildBitmapFile(TwoByTwo8())));
+    const TBitmap bitmap = ReadFramedGraphic<TBitmap>(BuildBitmapFile(TwoByTwo8()));
     EXPECT_EQ(bitmap.Width(), 2);
     EXPECT_EQ(bitmap.Height(), 2);
     EXPECT_EQ(bitmap.ToRgbImage().pixels, (std::vector<std::uint32_t>{0x0000FF, 0xFF0000, 0xFF0000, 0x0000FF}));
@@ -87,13 +82,13 @@ TEST(Bitmap, ReadsExactlyItsLengthInPlace) {
 }
 
 TEST(Bitmap, PixelOffsetPastTheColourTableIsHonoured) {
-    const TBitmap bitmap = ReadBitmapData(WithLength(BuildBitmapFile(TwoByTwo8(), 6)));
+    const TBitmap bitmap = ReadFramedGraphic<TBitmap>(BuildBitmapFile(TwoByTwo8(), 6));
     EXPECT_EQ(bitmap.ToRgbImage().pixels, (std::vector<std::uint32_t>{0x0000FF, 0xFF0000, 0xFF0000, 0x0000FF}));
 
     // An offset pointing back into the colour table is not followed: the pixels come next.
     std::vector<std::uint8_t> file = BuildBitmapFile(TwoByTwo8());
     file[10] = 20;
-    EXPECT_EQ(ReadBitmapData(WithLength(file)).ToRgbImage().pixels,
+    EXPECT_EQ(ReadFramedGraphic<TBitmap>(file).ToRgbImage().pixels,
               (std::vector<std::uint32_t>{0x0000FF, 0xFF0000, 0xFF0000, 0x0000FF}));
 
     // An offset past the end leaves no pixels to read.
@@ -102,23 +97,23 @@ TEST(Bitmap, PixelOffsetPastTheColourTableIsHonoured) {
 }
 
 TEST(Bitmap, WritesABitmapFileImageThatReadsBack) {
-    const TBitmap bitmap = ReadBitmapData(WithLength(BuildBitmapFile(TwoByTwo8(), 6)));
+    const TBitmap bitmap = ReadFramedGraphic<TBitmap>(BuildBitmapFile(TwoByTwo8(), 6));
     TMemoryStream out;
     bitmap.WriteToStream(out);
     const std::vector<std::uint8_t>& file = out.Bytes();
     ASSERT_EQ(file.size(), 14u + 40 + 1024 + 8);
     EXPECT_EQ(file[0], 'B');
-    const TBitmap again = ReadBitmapData(WithLength(file));
+    const TBitmap again = ReadFramedGraphic<TBitmap>(file);
     EXPECT_EQ(again.ToRgbImage().pixels, bitmap.ToRgbImage().pixels);
 }
 
 TEST(Bitmap, TrueColourHasNoPaletteAndRunLengthDataDecodes) {
-    const TBitmap rgb = ReadBitmapData(WithLength(BuildBitmapFile({.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}})));
+    const TBitmap rgb = ReadFramedGraphic<TBitmap>(BuildBitmapFile({.width = 1, .height = 1, .bitCount = 24, .pixels = {1, 2, 3, 0}}));
     EXPECT_TRUE(rgb.PaletteEntries().empty());
 
-    const TBitmap rle = ReadBitmapData(WithLength(BuildBitmapFile(
+    const TBitmap rle = ReadFramedGraphic<TBitmap>(BuildBitmapFile(
         {.width = 3, .height = 1, .bitCount = 8, .compression = 1, .imageSize = 4, .colors = GreyColors(256),
-         .pixels = {0x03, 0x40, 0x00, 0x01}})));
+         .pixels = {0x03, 0x40, 0x00, 0x01}}));
     EXPECT_TRUE(rle.Dib().Image().Compressed());
     EXPECT_EQ(rle.ToRgbImage().pixels, (std::vector<std::uint32_t>{0x404040, 0x404040, 0x404040}));
 }

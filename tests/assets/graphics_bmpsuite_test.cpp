@@ -17,12 +17,12 @@
 #include "DibDataBuilder.h"
 #include "assets/Bitmap.h"
 #include "assets/Errors.h"
-#include "assets/Stream.h"
 
 namespace velkaris::assets {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFramedGraphic;
 
 const fs::path kSuite = fs::path(VELKARIS_TESTDATA_DIR) / "bmpsuite";
 
@@ -33,15 +33,6 @@ std::vector<std::uint8_t> ReadFile(const fs::path& path) {
 
 std::uint32_t HeaderSizeOf(const std::vector<std::uint8_t>& file) {
     return file.size() < 18 ? 0 : file[14] | (file[15] << 8) | (file[16] << 16) | (static_cast<std::uint32_t>(file[17]) << 24);
-}
-
-// TBitmap picture data is the file image behind its length.
-TBitmap ReadBitmap(const std::vector<std::uint8_t>& file) {
-    const std::vector<std::uint8_t> data = testing::WithLength(file);
-    TBytesViewStream stream(data);
-    TBitmap bitmap;
-    bitmap.ReadPictureData(stream);
-    return bitmap;
 }
 
 // The reference picture as 0x00RRGGBB, top row first; libpng does all the conversions.
@@ -101,7 +92,7 @@ TEST_F(BmpSuite, WellFormedFilesDecodeToTheirReferencePictures) {
         const std::uint32_t headerSize = HeaderSizeOf(file);
         if (headerSize != 12 && headerSize != 40) continue;
 
-        const TBitmap bitmap = ReadBitmap(file);
+        const TBitmap bitmap = ReadFramedGraphic<TBitmap>(file);
         ASSERT_FALSE(bitmap.Empty());
         const RgbImage rgb = bitmap.ToRgbImage();
         ASSERT_EQ(rgb.pixels.size(), static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
@@ -130,7 +121,7 @@ TEST_F(BmpSuite, NewerHeadersAreRefused) {
         if (HeaderSizeOf(file) != 108 && HeaderSizeOf(file) != 124) continue;
         SCOPED_TRACE(path.filename().string());
         try {
-            ReadBitmap(file);
+            ReadFramedGraphic<TBitmap>(file);
             ADD_FAILURE() << "read";
         } catch (const EInvalidGraphic& e) {
             EXPECT_STREQ(e.what(), "DIB is invalid");
@@ -147,7 +138,7 @@ TEST_F(BmpSuite, MalformedFilesAreRefusedOrDecodedWithinBounds) {
         SCOPED_TRACE(path.filename().string());
         const std::vector<std::uint8_t> file = ReadFile(path);
         try {
-            const TBitmap bitmap = ReadBitmap(file);
+            const TBitmap bitmap = ReadFramedGraphic<TBitmap>(file);
             const RgbImage rgb = bitmap.ToRgbImage();
             EXPECT_EQ(rgb.pixels.size(), static_cast<std::size_t>(rgb.width) * static_cast<std::size_t>(rgb.height));
             // An uncompressed picture's pixels came from the file, so it can be no larger.
@@ -177,7 +168,7 @@ TEST_F(BmpSuite, SpecificMalformedFilesGetTheirMessages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         try {
-            ReadBitmap(ReadFile(kSuite / "b" / c.file));
+            ReadFramedGraphic<TBitmap>(ReadFile(kSuite / "b" / c.file));
             ADD_FAILURE() << "read";
         } catch (const Exception& e) {
             EXPECT_STREQ(e.what(), c.message);

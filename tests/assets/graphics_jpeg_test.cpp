@@ -15,6 +15,8 @@
 namespace velkaris::assets {
 namespace {
 
+using testing::ReadFramedGraphic;
+
 // Encodes a picture for the tests: left half red, right half blue (or grey levels).
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, bool grey) {
     jpeg_compress_struct info{};
@@ -53,14 +55,6 @@ std::vector<std::uint8_t> EncodeJpeg(int width, int height, bool grey) {
     return bytes;
 }
 
-TJPEGImage ReadJpegData(const std::vector<std::uint8_t>& jpeg) {
-    const std::vector<std::uint8_t> data = testing::WithLength(jpeg);
-    TBytesViewStream stream(data);
-    TJPEGImage image;
-    image.ReadPictureData(stream);
-    return image;
-}
-
 bool Near(std::uint32_t actual, std::uint32_t expected) {
     for (int shift = 0; shift < 24; shift += 8) {
         const int a = static_cast<int>((actual >> shift) & 0xFF);
@@ -71,7 +65,7 @@ bool Near(std::uint32_t actual, std::uint32_t expected) {
 }
 
 TEST(JpegImage, DecodesColourAndGreyPictures) {
-    const TJPEGImage colour = ReadJpegData(EncodeJpeg(32, 16, false));
+    const TJPEGImage colour = ReadFramedGraphic<TJPEGImage>(EncodeJpeg(32, 16, false));
     EXPECT_EQ(colour.ClassName(), "TJPEGImage");
     EXPECT_EQ(colour.Width(), 32);
     EXPECT_EQ(colour.Height(), 16);
@@ -81,19 +75,19 @@ TEST(JpegImage, DecodesColourAndGreyPictures) {
     EXPECT_PRED2(Near, rgb.pixels[12 * 32 + 28], 0x0000FFu);
     EXPECT_TRUE(colour.PaletteEntries().empty());
 
-    const RgbImage grey = ReadJpegData(EncodeJpeg(8, 8, true)).ToRgbImage();
+    const RgbImage grey = ReadFramedGraphic<TJPEGImage>(EncodeJpeg(8, 8, true)).ToRgbImage();
     EXPECT_PRED2(Near, grey.pixels.at(10), 0x808080u);
 }
 
 TEST(JpegImage, WritesItsBytesAsRead) {
     const std::vector<std::uint8_t> jpeg = EncodeJpeg(8, 8, false);
     TMemoryStream out;
-    ReadJpegData(jpeg).WriteToStream(out);
+    ReadFramedGraphic<TJPEGImage>(jpeg).WriteToStream(out);
     EXPECT_EQ(out.Bytes(), jpeg);
 }
 
 TEST(JpegImage, LengthZeroIsEmpty) {
-    const TJPEGImage image = ReadJpegData({});
+    const TJPEGImage image = ReadFramedGraphic<TJPEGImage>({});
     EXPECT_TRUE(image.Empty());
     EXPECT_TRUE(image.ToRgbImage().pixels.empty());
 }
@@ -101,7 +95,7 @@ TEST(JpegImage, LengthZeroIsEmpty) {
 TEST(JpegImage, BadDataIsRefusedWithAMessage) {
     const auto errorOf = [](const std::vector<std::uint8_t>& jpeg, bool decode) -> std::string {
         try {
-            const TJPEGImage image = ReadJpegData(jpeg);
+            const TJPEGImage image = ReadFramedGraphic<TJPEGImage>(jpeg);
             if (decode) image.ToRgbImage();
         } catch (const Exception& e) {
             return e.what();

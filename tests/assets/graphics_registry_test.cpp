@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/Bitmap.h"
 #include "assets/Dib.h"
 #include "assets/DibUnit.h"
 #include "assets/ForeignGraphics.h"

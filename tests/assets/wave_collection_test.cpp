@@ -25,8 +25,6 @@ void Load(TWaveCollection& collection, const std::vector<ItemWriter>& items) {
     collection.ReadFromStream(stream);
 }
 
-Bytes ToBytes(std::span<const std::uint8_t> span) { return Bytes(span.begin(), span.end()); }
-
 }  // namespace
 
 TEST(WaveCollection, NewItemStartsEmptyAndPublishesItsPropertiesInOrder) {

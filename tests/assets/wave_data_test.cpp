@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "assets/Errors.h"
@@ -16,19 +15,6 @@
 
 using namespace velkaris::assets;
 using namespace wave_fixtures;
-
-namespace {
-
-TWave ReadWave(const Bytes& value) {
-    TWave wave;
-    TBytesViewStream stream(value);
-    wave.ReadRiffData(stream);
-    return wave;
-}
-
-Bytes ToBytes(std::span<const std::uint8_t> span) { return Bytes(span.begin(), span.end()); }
-
-}  // namespace
 
 // ---- sizes and blocks ------------------------------------------------------------------------
 

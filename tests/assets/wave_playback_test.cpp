@@ -161,10 +161,7 @@ TEST(WavePlayback, MainBufferIsMadeOnTheFirstPlayWhenTheRestoreMadeNone) {
     BoundItem bound(/*restore=*/false);
     bound.item.ChangeWave(nullptr);
     bound.collection.RestoreBuffers();
-    const auto image = wave_fixtures::Riff({{"data", wave_fixtures::Filled(4)}});
-    TWave wave;
-    TBytesViewStream stream(image);
-    wave.ReadRiffData(stream);
+    const TWave wave = wave_fixtures::ReadWave(wave_fixtures::Riff({{"data", wave_fixtures::Filled(4)}}));
     bound.item.ChangeWave(&wave);
     bound.log->calls.clear();
     bound.item.PlayWave(false);

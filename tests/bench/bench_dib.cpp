@@ -8,10 +8,10 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "../assets/DibDataBuilder.h"
 #include "assets/Bitmap.h"
 #include "assets/Dib.h"
 #include "assets/Stream.h"
@@ -23,43 +23,20 @@ using namespace velkaris::assets;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 // A bitmap file image with a busy, deterministic picture.
 std::vector<std::uint8_t> MakeBitmapFile(int bitCount) {
     const int rowBytes = (kWidth * bitCount + 31) / 32 * 4;
-    const int paletteBytes = bitCount == 8 ? 1024 : 0;
-    const auto pixelOffset = static_cast<std::uint32_t>(14 + 40 + paletteBytes);
-    std::vector<std::uint8_t> out{'B', 'M'};
-    Put32(out, pixelOffset + static_cast<std::uint32_t>(rowBytes * kHeight));
-    Put32(out, 0);
-    Put32(out, pixelOffset);
-    Put32(out, 40);
-    Put32(out, kWidth);
-    Put32(out, kHeight);
-    Put16(out, 1);
-    Put16(out, static_cast<std::uint32_t>(bitCount));
-    Put32(out, 0);
-    Put32(out, static_cast<std::uint32_t>(rowBytes * kHeight));
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
-    for (int i = 0; i < paletteBytes / 4; ++i) Put32(out, static_cast<std::uint32_t>(i * 0x010203) & 0xFFFFFF);
+    testing::DibFields fields{.width = kWidth, .height = kHeight, .bitCount = static_cast<std::uint16_t>(bitCount),
+                              .imageSize = static_cast<std::uint32_t>(rowBytes * kHeight)};
+    if (bitCount == 8) {
+        for (int i = 0; i < 256; ++i) fields.colors.push_back(static_cast<std::uint32_t>(i * 0x010203) & 0xFFFFFF);
+    }
     std::uint32_t seed = 12345;
     for (int i = 0; i < rowBytes * kHeight; ++i) {
         seed = seed * 1103515245u + 12345u;
-        out.push_back(static_cast<std::uint8_t>(seed >> 16));
+        fields.pixels.push_back(static_cast<std::uint8_t>(seed >> 16));
     }
-    return out;
+    return testing::BuildBitmapFile(std::move(fields));
 }
 
 const std::vector<std::uint8_t>& BitmapFile(int bitCount) {
@@ -81,9 +58,7 @@ void OursRead(benchmark::State& state) {
 
 void OursReadPictureData(benchmark::State& state) {
     const std::vector<std::uint8_t>& file = BitmapFile(static_cast<int>(state.range(0)));
-    std::vector<std::uint8_t> data;
-    Put32(data, static_cast<std::uint32_t>(file.size()));
-    data.insert(data.end(), file.begin(), file.end());
+    const std::vector<std::uint8_t> data = testing::WithLength(file);
     for (auto _ : state) {
         TBytesViewStream stream(data);
         TBitmap bitmap;
