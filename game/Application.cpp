@@ -7,22 +7,18 @@
 namespace velkaris::game {
 
 template <typename Handler>
-void Application::Guarded(Handler&& handler) {
+bool Application::Guarded(Handler&& handler) {
     try {
         handler();
-    } catch (const std::exception& error) {
-        platform_.ShowMessage(MessageKind::Error, error.what());
-    }
-}
-
-bool Application::Start() {
-    try {
-        form_.FormCreate();
         return true;
     } catch (const std::exception& error) {
         platform_.ShowMessage(MessageKind::Error, error.what());
         return false;
     }
+}
+
+bool Application::Start() {
+    return Guarded([this] { form_.FormCreate(); });
 }
 
 const Timer& Application::FrameTimer() const { return form_.DXTimer1; }

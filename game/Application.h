@@ -28,8 +28,9 @@ public:
     void CloseRequested() override;
 
 private:
+    // Runs the handler; an error it throws is shown, and the result is false.
     template <typename Handler>
-    void Guarded(Handler&& handler);
+    bool Guarded(Handler&& handler);
 
     Platform& platform_;
     TForm1& form_;

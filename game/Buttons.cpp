@@ -33,22 +33,23 @@ constexpr std::array<HoverButtonEntry, kLastHoverButton> kHoverButtons = {{
     {{"undo_hot", 331, 560}, {331, 469, 560, 593}},
 }};
 
-// The rectangle under the pointer that sets HoverButton to value 1 to 18.
-ButtonRect HoverRect(int value) {
-    if (value < 1 || value > kLastHoverButton) return {1, 0, 1, 0};  // holds no point
-    return kHoverButtons[static_cast<std::size_t>(value - 1)].rect;
+// The entry of HoverButton value 1 to 18; null for any other value.
+const HoverButtonEntry* EntryOf(int value) {
+    if (value < 1 || value > kLastHoverButton) return nullptr;
+    return &kHoverButtons[static_cast<std::size_t>(value - 1)];
 }
 
 }  // namespace
 
 std::optional<Highlight> HighlightOf(int hoverButton) {
-    if (hoverButton < 1 || hoverButton > kLastHoverButton) return std::nullopt;
-    return kHoverButtons[static_cast<std::size_t>(hoverButton - 1)].highlight;
+    if (const HoverButtonEntry* entry = EntryOf(hoverButton)) return entry->highlight;
+    return std::nullopt;
 }
 
 int HoverAt(std::span<const int> values, int x, int y) {
     for (const int value : values) {
-        if (HoverRect(value).Contains(x, y)) return value;
+        const HoverButtonEntry* entry = EntryOf(value);
+        if (entry && entry->rect.Contains(x, y)) return value;
     }
     return 0;
 }

@@ -12,15 +12,6 @@ constexpr int kScrollRightBound = 740;
 constexpr int kScrollTopBound = -42;
 constexpr int kScrollBottomBound = 150;
 
-std::string_view CursorPicture(int cursorKind) {
-    switch (cursorKind) {
-        case CursorArrow: return "cursor";
-        case CursorHand: return "cursorhand";
-        case CursorGo: return "cursorgo";
-        default: return {};
-    }
-}
-
 }  // namespace
 
 void TForm1::DXTimer1Timer() {

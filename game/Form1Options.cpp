@@ -1,6 +1,5 @@
 #include "game/Form1.h"
 #include "game/platform/IniFile.h"
-#include "game/platform/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {

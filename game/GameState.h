@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/Board.h"
 #include "game/Options.h"
@@ -25,6 +26,16 @@ inline constexpr int ScreenIntro = 1001;
 inline constexpr int CursorArrow = 0;
 inline constexpr int CursorHand = 2;
 inline constexpr int CursorGo = 3;
+
+// The pointer picture of a CursorKind value; empty for a value that draws none.
+constexpr std::string_view CursorPicture(int cursorKind) {
+    switch (cursorKind) {
+        case CursorArrow: return "cursor";
+        case CursorHand: return "cursorhand";
+        case CursorGo: return "cursorgo";
+        default: return {};
+    }
+}
 
 // One entry of the level list.
 struct tsellevel {

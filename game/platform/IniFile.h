@@ -29,8 +29,6 @@ public:
     // Nothing is opened until the first read or write.
     explicit IniFile(std::string fileName);
 
-    const std::string& FileName() const noexcept { return fileName_; }
-
     // The key's value in the section, or defaultValue when the file, section or key is missing.
     std::string ReadValue(std::string_view section, std::string_view key,
                           std::string_view defaultValue);

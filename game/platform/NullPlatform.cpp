@@ -14,15 +14,14 @@ public:
 
     void Play(bool looping) override {
         playing_ = true;
-        generation_ = log_->generation;
-        log_->events.push_back({SoundEvent::Kind::Play, &wave_, looping});
+        log_->push_back({SoundEvent::Kind::Play, &wave_, looping});
     }
     void Stop() override {
-        if (IsPlaying()) log_->events.push_back({SoundEvent::Kind::Stop, &wave_, false});
+        if (playing_) log_->push_back({SoundEvent::Kind::Stop, &wave_, false});
         playing_ = false;
     }
     void Rewind() override {}
-    bool IsPlaying() const override { return playing_ && generation_ == log_->generation; }
+    bool IsPlaying() const override { return playing_; }
     void SetFrequency(std::int32_t) override {}
     void SetPan(std::int32_t) override {}
     void SetVolume(std::int32_t) override {}
@@ -34,7 +33,6 @@ private:
     const assets::TWave& wave_;
     std::shared_ptr<RecordingSoundDevice::Log> log_;
     bool playing_ = false;
-    unsigned generation_ = 0;
 };
 
 }  // namespace

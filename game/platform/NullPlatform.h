@@ -3,7 +3,6 @@
 // caller puts it, presented pictures and message boxes are counted and kept, and the sound
 // device keeps a log of what it was asked to play.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,21 +24,17 @@ struct SoundEvent {
     bool looping = false;
 };
 
-// Buffers play until they are stopped or FinishAll() lets every sound end.
+// Buffers play until they are stopped.
 class RecordingSoundDevice final : public assets::SoundDevice {
 public:
-    struct Log {
-        std::vector<SoundEvent> events;
-        // Bumped by FinishAll: buffers started before it no longer play.
-        unsigned generation = 0;
-    };
+    // Shared with the buffers, which may outlive the device.
+    using Log = std::vector<SoundEvent>;
 
     bool Ready() const override { return true; }
     std::unique_ptr<assets::SoundBuffer> MakeBuffer(const assets::TWave& wave) override;
 
-    const std::vector<SoundEvent>& Events() const noexcept { return log_->events; }
-    void ClearEvents() { log_->events.clear(); }
-    void FinishAll() { ++log_->generation; }
+    const std::vector<SoundEvent>& Events() const noexcept { return *log_; }
+    void ClearEvents() { log_->clear(); }
 
 private:
     std::shared_ptr<Log> log_ = std::make_shared<Log>();

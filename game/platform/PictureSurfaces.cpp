@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "assets/Errors.h"
@@ -33,17 +34,27 @@ SurfacePtr SurfaceFromGraphic(const assets::TGraphic& graphic) {
         return nullptr;
     SurfacePtr surface = MakeRgb565Surface(image.width, image.height);
     for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        Pixel565* row = PixelRow(*surface, y);
         const std::uint32_t* from = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
         for (int x = 0; x < image.width; ++x) row[x] = Rgb565FromRgb(from[x]);
     }
     return surface;
 }
 
-PictureSurface* SurfaceOf(assets::TPictureCollectionItem& item) {
-    if (!item.Initialized() || item.Surfaces().empty()) return nullptr;
-    return dynamic_cast<PictureSurface*>(item.Surfaces().front().get());
+struct PatternSource {
+    SDL_Surface* surface = nullptr;
+    Rect rect;
+};
+
+// The item's surface and where the pattern lies on it; nothing for a pattern the item does not
+// have or an item without a surface.
+std::optional<PatternSource> PatternSourceOf(assets::TPictureCollectionItem& item, int pattern) {
+    if (!item.Initialized() || item.Surfaces().empty()) return std::nullopt;
+    auto* surface = dynamic_cast<PictureSurface*>(item.Surfaces().front().get());
+    if (!surface) return std::nullopt;
+    const auto rect = item.PatternRect(pattern);
+    if (!rect) return std::nullopt;
+    return PatternSource{&surface->Raw(), {rect->left, rect->top, rect->width, rect->height}};
 }
 
 }  // namespace
@@ -73,21 +84,14 @@ void PictureSurfaceDevice::MakeResources(assets::TPictureCollection& collection)
 }
 
 void DrawPattern(assets::TPictureCollectionItem& item, BackSurface& dest, int x, int y, int pattern) {
-    PictureSurface* surface = SurfaceOf(item);
-    if (!surface) return;
-    const auto rect = item.PatternRect(pattern);
-    if (!rect) return;
-    Blit(surface->Raw(), {rect->left, rect->top, rect->width, rect->height}, dest.Raw(), x, y);
+    if (const auto source = PatternSourceOf(item, pattern))
+        Blit(*source->surface, source->rect, dest.Raw(), x, y);
 }
 
 void DrawPatternAlpha(assets::TPictureCollectionItem& item, BackSurface& dest,
                       const Rect& destRect, int pattern, int alpha) {
-    PictureSurface* surface = SurfaceOf(item);
-    if (!surface) return;
-    const auto rect = item.PatternRect(pattern);
-    if (!rect) return;
-    BlitScaledAlpha(surface->Raw(), {rect->left, rect->top, rect->width, rect->height}, dest.Raw(),
-                    destRect, alpha);
+    if (const auto source = PatternSourceOf(item, pattern))
+        BlitScaledAlpha(*source->surface, source->rect, dest.Raw(), destRect, alpha);
 }
 
 }  // namespace velkaris::game

@@ -10,8 +10,6 @@
 
 namespace velkaris::game {
 
-class BackSurface;
-
 // An item's surface: the whole picture in RGB565, with the item's colour key when it is
 // transparent.
 class PictureSurface final : public assets::ItemSurface {

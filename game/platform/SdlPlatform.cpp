@@ -84,7 +84,8 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("Cannot make the renderer");
-    // The picture keeps its proportions; bars fill the rest of the screen.
+    // The picture keeps its proportions; black bars fill the rest of the screen.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     if (SDL_RenderSetLogicalSize(renderer_.get(), width, height) != 0) fail("Cannot scale");
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
                                      SDL_TEXTUREACCESS_STREAMING, width, height));
@@ -117,8 +118,7 @@ void SdlPlatform::Present(const BackSurface& picture) {
     // An unchanged picture is already on screen; sending it again would only cost time.
     bool changed = mustPresent_;
     for (int y = 0; y < height_; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) +
-                          static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        const Pixel565* row = PixelRow(surface, y);
         auto* shownRow = shown_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         if (std::memcmp(shownRow, row, rowBytes) != 0) {
             std::memcpy(shownRow, row, rowBytes);
@@ -128,7 +128,6 @@ void SdlPlatform::Present(const BackSurface& picture) {
     if (!changed) return;
     mustPresent_ = false;
     SDL_UpdateTexture(texture_.get(), nullptr, shown_.data(), static_cast<int>(rowBytes));
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     const double before = NowMs();
@@ -199,15 +198,15 @@ void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
-            handlers.KeyDown(key == SDLK_ESCAPE ? 27 : (key > 0 && key < 0x10000 ? key : 0));
+            // Key codes of character keys, Escape among them, are the characters' own codes.
+            handlers.KeyDown(key > 0 && key < 0x10000 ? key : 0);
             break;
         }
         case SDL_WINDOWEVENT:
-            // Whatever covered or resized the window took the picture with it.
-            mustPresent_ = true;
-            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            // Whatever covered or resized the window, or reset the renderer, took the picture
+            // with it.
             mustPresent_ = true;
             break;
         default:

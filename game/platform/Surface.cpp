@@ -10,16 +10,6 @@
 namespace velkaris::game {
 namespace {
 
-Pixel565* Row(SDL_Surface& surface, int y) {
-    return reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                       static_cast<std::ptrdiff_t>(y) * surface.pitch);
-}
-
-const Pixel565* Row(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<const Pixel565*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface.pitch);
-}
-
 int BlendChannel(int source, int dest, int alpha) {
     return (source * alpha + dest * (255 - alpha)) / 255;
 }
@@ -94,8 +84,8 @@ void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& d
         const int sy = sourceRect.top + static_cast<int>(static_cast<long long>(y - destRect.top) *
                                                          sourceRect.height / destRect.height);
         if (sy < 0 || sy >= source.h) continue;
-        const Pixel565* from = Row(static_cast<const SDL_Surface&>(source), sy);
-        Pixel565* to = Row(dest, y);
+        const Pixel565* from = PixelRow(static_cast<const SDL_Surface&>(source), sy);
+        Pixel565* to = PixelRow(dest, y);
         for (int x = left; x < right; ++x) {
             const int sx = sourceRect.left + static_cast<int>(static_cast<long long>(x - destRect.left) *
                                                               sourceRect.width / destRect.width);
@@ -127,7 +117,7 @@ void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
     long long y = y0;
     while (x != x1 || y != y1) {
         if (x >= 0 && y >= 0 && x < surface_->w && y < surface_->h)
-            Row(*surface_, static_cast<int>(y))[x] = value;
+            PixelRow(*surface_, static_cast<int>(y))[x] = value;
         const long long doubled = 2 * error;
         if (doubled > -dy) {
             error -= dy;
@@ -152,7 +142,7 @@ void BackSurface::DrawText(int x, int y, std::string_view text, std::int32_t col
 
 Pixel565 BackSurface::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-    return Row(*surface_, y)[x];
+    return PixelRow(*surface_, y)[x];
 }
 
 }  // namespace velkaris::game

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -20,6 +21,16 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // An RGB565 surface without alpha channel; throws with SDL's reason when it cannot be made.
 SurfacePtr MakeRgb565Surface(int width, int height);
+
+// Row y of an RGB565 surface's pixels; the surface must be locked when it needs it.
+inline Pixel565* PixelRow(SDL_Surface& surface, int y) {
+    return reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                       static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+inline const Pixel565* PixelRow(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<const Pixel565*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
 
 struct Rect {
     int left = 0;

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <map>
 #include <string_view>
 

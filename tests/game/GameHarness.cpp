@@ -1,7 +1,5 @@
 #include "GameHarness.h"
 
-#include <algorithm>
-
 #include "assets/WaveCollection.h"
 
 namespace velkaris::game::testing {
@@ -96,10 +94,9 @@ std::vector<std::string> GameHarness::Sounds() {
 }
 
 Area GameHarness::PointerArea() {
-    static constexpr std::string_view kPointers[] = {"cursor", "", "cursorhand", "cursorgo"};
-    const int kind = std::clamp(State().CursorKind, 0, 3);
-    if (kPointers[kind].empty()) return {};
-    auto& item = form.DXImageList1.FindByName(kPointers[kind]);
+    const std::string_view picture = CursorPicture(State().CursorKind);
+    if (picture.empty()) return {};
+    auto& item = form.DXImageList1.FindByName(picture);
     return {State().MouseX, State().MouseY, State().MouseX + item.ItemWidth(),
             State().MouseY + item.ItemHeight()};
 }

@@ -84,10 +84,10 @@ TEST(FrameTest, EdgeScrollMovesByOneStepPastItsBoundsAtMost) {
         {15, 0, 0, 10, 10, 6, 6},            // a corner scrolls both ways at once
         {15, 1, 598, 10, 10, 10, 10},        // only the very edge scrolls
     };
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    auto& board = game.State().Board;
     for (const auto& c : cases) {
-        GameHarness game;
-        ASSERT_TRUE(game.Start());
-        auto& board = game.State().Board;
         board.GridWidth = board.GridHeight = c.gridWidth;
         board.ResetBoard();
         board.ViewOffsetX = c.offsetX;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "GameHarness.h"
 #include "game/Buttons.h"
 

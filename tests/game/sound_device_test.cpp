@@ -5,48 +5,30 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <cstdlib>
-#include <vector>
 
+#include "../assets/WaveFixtures.h"
 #include "assets/Stream.h"
 #include "assets/Wave.h"
 
 namespace velkaris::game {
 namespace {
 
-void Put16(std::vector<std::uint8_t>& bytes, unsigned value) {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-void Put32(std::vector<std::uint8_t>& bytes, unsigned value) {
-    Put16(bytes, value & 0xFFFF);
-    Put16(bytes, value >> 16);
-}
-
 struct Format {
-    unsigned tag = 1;
-    unsigned channels = 1;
-    unsigned rate = 22050;
-    unsigned bits = 16;
+    std::uint16_t tag = 1;
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 22050;
+    std::uint16_t bits = 16;
 };
 
 assets::TWave MakeWave(const Format& format, unsigned frames) {
-    const unsigned align = format.channels * format.bits / 8;
-    std::vector<std::uint8_t> riff{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
-    Put32(riff, 16);
-    Put16(riff, format.tag);
-    Put16(riff, format.channels);
-    Put32(riff, format.rate);
-    Put32(riff, format.rate * align);
-    Put16(riff, align);
-    Put16(riff, format.bits);
-    riff.insert(riff.end(), {'d', 'a', 't', 'a'});
-    Put32(riff, frames * align);
-    for (unsigned i = 0; i < frames * align; ++i) riff.push_back(static_cast<std::uint8_t>(i * 37));
+    using namespace wave_fixtures;
+    Bytes samples(frames * format.channels * format.bits / 8u);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 37);
+    const Bytes pcm = PcmFormat(format.channels, format.rate, format.bits, format.tag);
     assets::TWave wave;
-    assets::TMemoryStream stream(std::move(riff));
+    assets::TMemoryStream stream(Riff({{"fmt ", pcm}, {"data", samples}}));
     wave.ReadRiffData(stream);
     return wave;
 }

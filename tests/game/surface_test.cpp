@@ -8,7 +8,7 @@ namespace velkaris::game {
 namespace {
 
 void SetPixel(SDL_Surface& surface, int x, int y, Pixel565 value) {
-    reinterpret_cast<Pixel565*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch)[x] = value;
+    PixelRow(surface, y)[x] = value;
 }
 
 // A 4 x 2 picture: the left column in the key's colour, the rest red.
