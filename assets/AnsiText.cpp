@@ -14,26 +14,24 @@ constexpr std::array<std::uint16_t, 32> kHighControlBlock = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-}  // namespace
-
 char AnsiFromCodePoint(std::uint32_t codePoint) noexcept {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<char>(codePoint);
     for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
-        if (kHighControlBlock[i] != 0 && kHighControlBlock[i] == codePoint) return static_cast<char>(0x80 + i);
+        if (kHighControlBlock[i] == codePoint) return static_cast<char>(0x80 + i);
     }
     return '?';
 }
+
+}  // namespace
 
 std::string AnsiFromUtf16(const std::vector<std::uint16_t>& units) {
     std::string text;
     text.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const std::uint32_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            ++i;  // A pair lies outside the code page.
-            text.push_back('?');
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
+            // A pair lies outside the code page and takes one '?', as does an unpaired half.
+            if (unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) ++i;
             text.push_back('?');
         } else {
             text.push_back(AnsiFromCodePoint(unit));

@@ -9,7 +9,6 @@
 
 namespace velkaris::assets {
 
-char AnsiFromCodePoint(std::uint32_t codePoint) noexcept;
 // Unpaired surrogates become '?'.
 std::string AnsiFromUtf16(const std::vector<std::uint16_t>& units);
 // Malformed sequences become '?', one per byte that starts no valid sequence.

@@ -75,12 +75,6 @@ std::uint32_t ArchiveInput::ReadU32() {
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-std::uint64_t ArchiveInput::ReadU64() {
-    const std::uint64_t low = ReadU32();
-    const std::uint64_t high = ReadU32();
-    return low | (high << 32);
-}
-
 std::uint64_t ArchiveInput::Remaining() {
     return (end_ - position_) + static_cast<std::uint64_t>(stream_.Remaining());
 }

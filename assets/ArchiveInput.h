@@ -27,7 +27,6 @@ public:
     std::uint8_t ReadU8();
     std::uint16_t ReadU16();
     std::uint32_t ReadU32();
-    std::uint64_t ReadU64();
     void ReadBytes(void* destination, std::size_t count);
     // One length byte, then that many bytes.
     std::string ReadShortString();

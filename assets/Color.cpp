@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "assets/HashCollection.h"
+#include "assets/ItemName.h"
 
 namespace velkaris::assets {
 
@@ -72,13 +72,6 @@ constexpr std::array<ColorIdent, 49> kColorIdents = {{
 std::optional<TColor> ColorFromIdent(std::string_view ident) noexcept {
     for (const ColorIdent& entry : kColorIdents) {
         if (SameItemName(entry.name, ident)) return static_cast<TColor>(entry.value);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string_view> ColorToIdent(TColor color) noexcept {
-    for (const ColorIdent& entry : kColorIdents) {
-        if (static_cast<TColor>(entry.value) == color) return entry.name;
     }
     return std::nullopt;
 }

@@ -14,14 +14,8 @@ inline constexpr TColor kColorNone = 0x1FFFFFFF;
 inline constexpr TColor kColorDefault = 0x20000000;
 inline constexpr std::uint32_t kSystemColorBase = 0x80000000u;
 
-constexpr TColor MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) noexcept {
-    return static_cast<TColor>(red | (green << 8) | (blue << 16));
-}
-
 // The value of one of the 49 colour identifiers ("clFuchsia", "clBtnFace", ...), matched
 // without regard to ASCII letter case; nothing for any other text.
 std::optional<TColor> ColorFromIdent(std::string_view ident) noexcept;
-// The identifier of a value, as written in the table; nothing for a value without one.
-std::optional<std::string_view> ColorToIdent(TColor color) noexcept;
 
 }  // namespace velkaris::assets

@@ -12,7 +12,7 @@
 #include "assets/AnsiText.h"
 #include "assets/ArchiveInput.h"
 #include "assets/Errors.h"
-#include "assets/HashCollection.h"
+#include "assets/ItemName.h"
 #include "assets/ValueTag.h"
 
 namespace velkaris::assets {
@@ -26,6 +26,18 @@ constexpr std::size_t kHeaderFixedBytes = 10;  // marker, type, name terminator,
 
 [[noreturn]] void ThrowNoProperty(std::string_view name) {
     throw EReadError("Property " + std::string(name) + " does not exist");
+}
+
+// An object property is read into the object it already holds (or given nil), so it needs no
+// setter of its own.
+bool IsReadOnly(const PublishedProperty& property) {
+    switch (property.kind) {
+        case PropertyKind::Integer: return !property.setInteger;
+        case PropertyKind::Boolean: return !property.setBoolean;
+        case PropertyKind::String: return !property.setString;
+        case PropertyKind::Object: return false;
+    }
+    return true;
 }
 
 const PublishedProperty* FindPublished(const TPersistent& object, std::string_view name) {
@@ -166,9 +178,7 @@ private:
     }
 
     void ReadPublished(TPersistent& target, const PublishedProperty& property) {
-        // An object property is read into the object it already holds, so it needs no setter.
-        const bool readsIntoObject = property.kind == PropertyKind::Object && property.getObject;
-        if (!property.hasSetter && !readsIntoObject) throw EReadError("Property is read-only");
+        if (IsReadOnly(property)) throw EReadError("Property is read-only");
         const auto tag = ReadTag();
         if (!tag) ThrowInvalidValue();
         switch (property.kind) {
@@ -181,7 +191,6 @@ private:
     }
 
     void ReadIntegerProperty(TPersistent& target, const PublishedProperty& property, ValueTag tag) {
-        if (!property.setInteger) throw EReadError("Property is read-only");
         if (tag == ValueTag::Ident) {
             const std::string ident = input_.ReadShortString();
             if (!property.integerFromIdent) ThrowInvalidValue();
@@ -194,7 +203,6 @@ private:
     }
 
     void ReadBooleanProperty(TPersistent& target, const PublishedProperty& property, ValueTag tag) {
-        if (!property.setBoolean) throw EReadError("Property is read-only");
         bool value = false;
         if (tag == ValueTag::False || tag == ValueTag::True) {
             value = tag == ValueTag::True;
@@ -212,7 +220,6 @@ private:
     }
 
     void ReadStringProperty(TPersistent& target, const PublishedProperty& property, ValueTag tag) {
-        if (!property.setString) throw EReadError("Property is read-only");
         std::string text;
         switch (tag) {
             case ValueTag::String: text = input_.ReadShortString(); break;

@@ -10,35 +10,11 @@ namespace velkaris::assets {
 
 namespace {
 
-// Names are compared byte-wise after folding only the ASCII letters, so the index never depends
-// on the user's locale and lower-casing and comparison always agree.
-unsigned char FoldAscii(unsigned char c) noexcept {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
 [[noreturn]] void ThrowIndexOutOfBounds(int index) {
     throw EListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 }  // namespace
-
-int HashItemName(std::string_view name) noexcept {
-    const std::size_t n = name.size();
-    std::size_t h = 16 * n;
-    if (n >= 2) {
-        h += FoldAscii(static_cast<unsigned char>(name[n - 2]));
-        h += FoldAscii(static_cast<unsigned char>(name[0]));
-    }
-    return static_cast<int>(h % kNameIndexBuckets);
-}
-
-bool SameItemName(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 // ---- THashCollectionItem ---------------------------------------------------------------------
 
@@ -144,22 +120,17 @@ THashCollectionItem& THashCollection::Add() {
 void THashCollection::Delete(int index) {
     if (index < 0 || index >= ItemCount()) ThrowIndexOutOfBounds(index);
     const auto position = static_cast<std::size_t>(index);
-    for (std::size_t i = position + 1; i < items_.size(); ++i) --items_[i]->cachedIndex_;
     items_[position]->UnlinkFromBucket();
     // The item leaves the list before it is destroyed, so its destructor sees a consistent
     // collection.
     auto leaving = std::move(items_[position]);
     items_.erase(items_.begin() + index);
+    ReindexFrom(index);
     leaving.reset();
 }
 
 void THashCollection::FreeAllItems() {
-    while (!items_.empty()) {
-        items_.back()->UnlinkFromBucket();
-        auto leaving = std::move(items_.back());
-        items_.pop_back();
-        leaving.reset();
-    }
+    while (!items_.empty()) Delete(ItemCount() - 1);
 }
 
 void THashCollection::EndUpdate() {

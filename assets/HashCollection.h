@@ -9,29 +9,19 @@
 // class) and destroyed only by it (Delete, FreeAllItems, the collection's destructor).
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "assets/ItemName.h"
 #include "assets/Persistent.h"
 
 namespace velkaris::assets {
 
 class TStream;
 class THashCollection;
-
-inline constexpr int kNameIndexBuckets = 256;
-
-// The bucket of a name: 16 times its length in bytes plus, for names of two bytes or more, the
-// byte values of its first and its last-but-one byte, all after ASCII lower-casing; modulo 256.
-// Bytes from 0x80 on count as they are.
-int HashItemName(std::string_view name) noexcept;
-
-// ASCII case-insensitive equality; bytes from 0x80 on must match exactly.
-bool SameItemName(std::string_view a, std::string_view b) noexcept;
 
 class THashCollectionItem : public TPersistent {
 public:
@@ -115,7 +105,6 @@ public:
     void FreeAllItems() override;
     void BeginUpdate() override { ++updateCount_; }
     void EndUpdate() override;
-    int UpdateCount() const noexcept { return updateCount_; }
 
     // Bucket heads of the name index, for tests and diagnostics.
     const THashCollectionItem* BucketHead(int bucket) const noexcept;

@@ -22,6 +22,7 @@ struct PublishedProperty {
     std::string_view name;
     PropertyKind kind = PropertyKind::Integer;
 
+    // The setter of the property's kind; a published property without one is read-only.
     // Integer: the value sign-extended to 32 bits.
     std::function<void(TPersistent&, std::int32_t)> setInteger;
     // Integer types with a table of names (TColor): the value of an identifier, or nothing
@@ -35,8 +36,6 @@ struct PublishedProperty {
     std::function<TPersistent*(TPersistent&)> getObject;
     // Object: given no object (TagNil). Absent when the property takes no nil.
     std::function<void(TPersistent&)> setObjectNil;
-    // A published property without a setter is read-only.
-    bool hasSetter = true;
 };
 
 // The reader's side of DefineStreamedProperties.

@@ -70,8 +70,6 @@ int ClampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int
 
 TPictureCollectionItem::TPictureCollectionItem(THashCollection& collection) : THashCollectionItem(collection) {}
 
-TPictureCollectionItem::~TPictureCollectionItem() { ReleaseSurfaces(); }
-
 std::span<const PublishedProperty> TPictureCollectionItem::PublishedProperties() const {
     static const PublishedProperty table[] = {
         NameProperty(),
@@ -121,17 +119,20 @@ std::optional<TPictureCollectionItem::Grid> TPictureCollectionItem::PatternGrid(
     return grid;
 }
 
-int TPictureCollectionItem::PatternCount() const {
-    const auto grid = PatternGrid();
-    if (!grid) return 0;
+int TPictureCollectionItem::Grid::Count() const {
     // Each factor is at most 1 + (picture size - item size) / step, below 2^31 + 2, so the
     // product cannot overflow 64 bits.
-    return ClampToInt(grid->columns * grid->rows);
+    return ClampToInt(columns * rows);
+}
+
+int TPictureCollectionItem::PatternCount() const {
+    const auto grid = PatternGrid();
+    return grid ? grid->Count() : 0;
 }
 
 std::optional<PatternRectangle> TPictureCollectionItem::PatternRect(int n) const {
     const auto grid = PatternGrid();
-    if (!grid || n < 0 || n >= ClampToInt(grid->columns * grid->rows)) return std::nullopt;
+    if (!grid || n < 0 || n >= grid->Count()) return std::nullopt;
     const std::int64_t row = n / grid->columns;
     const std::int64_t column = n % grid->columns;
     return PatternRectangle{static_cast<int>(column * grid->columnStep), static_cast<int>(row * grid->rowStep),
@@ -141,10 +142,6 @@ std::optional<PatternRectangle> TPictureCollectionItem::PatternRect(int n) const
 void TPictureCollectionItem::ReleaseSurfaces() noexcept {
     initialized_ = false;
     surfaces_.clear();
-}
-
-TPictureCollection& TPictureCollectionItem::PictureCollection() const {
-    return static_cast<TPictureCollection&>(Collection());
 }
 
 // ---- TPictureCollection ----------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +51,6 @@ struct PatternRectangle {
 class TPictureCollectionItem final : public THashCollectionItem {
 public:
     explicit TPictureCollectionItem(THashCollection& collection);
-    ~TPictureCollectionItem() override;
 
     std::string_view ClassName() const override { return "TPictureCollectionItem"; }
     // Name, PatternHeight, PatternWidth, Picture, SkipHeight, SkipWidth, SystemMemory,
@@ -96,8 +94,6 @@ public:
     // Clears Initialized and frees the surfaces.
     void ReleaseSurfaces() noexcept;
 
-    TPictureCollection& PictureCollection() const;
-
 private:
     struct Grid {
         std::int64_t columns = 0;
@@ -106,6 +102,7 @@ private:
         std::int64_t rowStep = 0;
         std::int64_t itemWidth = 0;
         std::int64_t itemHeight = 0;
+        int Count() const;
     };
     std::optional<Grid> PatternGrid() const;
 
@@ -118,7 +115,7 @@ private:
     bool systemMemory_ = false;
     bool transparent_ = true;
     TColor transparentColor_ = 0;
-    // Declared after the picture so the surfaces go first.
+    // Declared after the picture so the surfaces are destroyed first.
     std::vector<std::unique_ptr<ItemSurface>> surfaces_;
 };
 

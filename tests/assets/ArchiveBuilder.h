@@ -63,9 +63,7 @@ public:
         return *this;
     }
     ArchiveBuilder& Binary(const Bytes& data) {
-        Tag(ValueTag::Binary).U32(static_cast<std::uint32_t>(data.size()));
-        bytes_.insert(bytes_.end(), data.begin(), data.end());
-        return *this;
+        return Tag(ValueTag::Binary).U32(static_cast<std::uint32_t>(data.size())).Raw(data);
     }
     // TagCollection; follow with Item() ... End() per item, then End().
     ArchiveBuilder& Collection() { return Tag(ValueTag::Collection); }

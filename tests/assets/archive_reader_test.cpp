@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ArchiveBuilder.h"
@@ -126,8 +127,7 @@ private:
         t[5].name = "Items";
         t[5].kind = PropertyKind::Object;
         t[5].getObject = [](TPersistent& s) -> TPersistent* { return &Self(s).items; };
-        t[6].name = "Fixed";
-        t[6].hasSetter = false;
+        t[6].name = "Fixed";  // no setter: read-only
         return t;
     }
 };
@@ -154,8 +154,12 @@ std::pair<std::string, std::string> ReadError(const Bytes& bytes) {
     return ReadError(bytes, root);
 }
 
+std::pair<std::string, std::string> Failure(std::string kind, std::string message) {
+    return {std::move(kind), std::move(message)};
+}
+
 std::pair<std::string, std::string> Wrapped(std::string path, std::string message) {
-    return {"EReadError", "Error reading TTestRoot." + path + ": " + message};
+    return Failure("EReadError", "Error reading TTestRoot." + path + ": " + message);
 }
 
 TEST(ArchiveHeader, RejectsAnythingButTheComponentResourceMarker) {
@@ -169,13 +173,12 @@ TEST(ArchiveHeader, RejectsAnythingButTheComponentResourceMarker) {
         {0xFF, 10, 1, 0, 0, 0, 0, 0, 0, 0, 'T', 'P', 'F', '0'},
     };
     for (const Bytes& bytes : bad) {
-        EXPECT_EQ(ReadError(bytes), std::make_pair(std::string("EInvalidImage"), std::string("Invalid stream format")))
-            << bytes.size();
+        EXPECT_EQ(ReadError(bytes), Failure("EInvalidImage", "Invalid stream format")) << bytes.size();
     }
 }
 
 TEST(ArchiveHeader, AShortHeaderWithTheMarkerFailsAtTheSignature) {
-    EXPECT_EQ(ReadError(Bytes{0xFF, 10, 0}), std::make_pair(std::string("EReadError"), std::string("Stream read error")));
+    EXPECT_EQ(ReadError(Bytes{0xFF, 10, 0}), Failure("EReadError", "Stream read error"));
 }
 
 TEST(ArchiveHeader, SkipsNamesUpToSeventySixCharactersWhateverFlagsAndSizeHold) {
@@ -195,9 +198,9 @@ TEST(ArchiveHeader, SkipsNamesUpToSeventySixCharactersWhateverFlagsAndSizeHold) 
 
 TEST(ArchiveHeader, NeedsTheComponentSignature) {
     const Bytes wrong = ArchiveBuilder().Header().Raw("TPF1").Short("TTestRoot").Short("").Finish().Data();
-    EXPECT_EQ(ReadError(wrong), std::make_pair(std::string("EReadError"), std::string("Invalid stream format")));
+    EXPECT_EQ(ReadError(wrong), Failure("EReadError", "Invalid stream format"));
     const Bytes cut = ArchiveBuilder().Header().Raw("TP").Data();
-    EXPECT_EQ(ReadError(cut), std::make_pair(std::string("EReadError"), std::string("Stream read error")));
+    EXPECT_EQ(ReadError(cut), Failure("EReadError", "Stream read error"));
 }
 
 TEST(ArchiveHeader, ReadsThePrefixAndGivesTheRootItsName) {
@@ -489,7 +492,7 @@ TEST(ArchiveReader, ANamedRootGivesItsNameToWrappedErrors) {
 TEST(ArchiveReader, ChildObjectsCannotBeMade) {
     const Bytes bytes = Archive().End().Short("TChild").Short("c").End().End().End().Data();
     TestRoot root;
-    EXPECT_EQ(ReadError(bytes, root), std::make_pair(std::string("EReadError"), std::string("Class TChild not found")));
+    EXPECT_EQ(ReadError(bytes, root), Failure("EReadError", "Class TChild not found"));
     EXPECT_FALSE(root.loaded);
 }
 

@@ -113,11 +113,9 @@ TEST(ColorIdents, CoverTheNamedAndSystemColours) {
     };
     for (const auto& [ident, value] : cases) {
         EXPECT_EQ(ColorFromIdent(ident), static_cast<TColor>(value)) << ident;
-        EXPECT_EQ(ColorToIdent(static_cast<TColor>(value)), ident);
     }
     EXPECT_EQ(ColorFromIdent("clPink"), std::nullopt);
     EXPECT_EQ(ColorFromIdent("clBlack "), std::nullopt);
-    EXPECT_EQ(ColorToIdent(0x123456), std::nullopt);
 }
 
 class RecordingSurface final : public ItemSurface {
