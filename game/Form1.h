@@ -16,6 +16,8 @@
 
 namespace velkaris::game {
 
+struct PlayOutcome;
+
 class TForm1 {
 public:
     static constexpr std::string_view kCaption = "Velkaris 2";
@@ -55,6 +57,20 @@ public:
     // Effect 0 "downbtn", 1 "movebtn", 2 "goobject", 3 "win", when sound effects are on.
     void PlaySoundEffect(int effect);
 
+    // The play rules on State, each followed by what it asks of the window: its sounds, the
+    // click handler, the play clock.
+    void SelectBall(int I, int J);
+    void StartMove();
+    void AnimateMove();
+    void UndoMove();
+    void ClearUndo();
+    // One tick of the play clock dxTimer4.
+    void Timer1Timer();
+
+    // Reads a level file into the board, or shows why not and keeps the board. No frame runs
+    // while it reads.
+    void LoadLevel(const std::string& fileName);
+
     // Parts of the play frame.
     void AdvanceAnimation();
     void EdgeScroll();
@@ -86,6 +102,18 @@ private:
     void DrawPointer();
     void DrawPicture(std::string_view name, int x, int y);
     void DrawItem(int index, int x, int y);
+
+    void Perform(const PlayOutcome& outcome);
+    // The play screen's input: one function per overlay, so the slot panel and the level list
+    // can hook in where their effects belong.
+    void PlayClick();
+    void WinPanelClick();
+    void SlotPanelClick();
+    void GameMenuClick();
+    void PlayMouseMove();
+    void PlayEscape();
+    // The chosen level's file, which restart reads again.
+    std::string LevelPath() const;
 
     void MainMenuClick();
     void OptionsScreenClick();

@@ -37,7 +37,8 @@ void TForm1::DXTimer1Timer() {
 
 void TForm1::PlayFrame() {
     DXDraw1.Back().FillColor(0);
-    if (!State.Moving) ClickAttached = true;
+    if (State.Moving) AnimateMove();
+    else ClickAttached = true;
     AdvanceAnimation();
     EdgeScroll();
 }
