@@ -21,3 +21,10 @@ velkaris_add_test(game_sound_device_test SOURCES ${game_tests}/sound_device_test
 velkaris_add_test(game_sdl_platform_test SOURCES ${game_tests}/sdl_platform_test.cpp LIBS velkaris_game)
 velkaris_add_fuzzer(fuzz_option_file SOURCES ${game_tests}/../fuzz/fuzz_option_file.cpp LIBS velkaris_game)
 velkaris_add_test(game_play_rules_test SOURCES ${game_tests}/play_rules_test.cpp LIBS velkaris_game)
+# Plays every sample level along the sample tool's solutions.
+if(TARGET velkaris_sampledata_core)
+  velkaris_add_test(game_play_through_test
+    SOURCES ${game_tests}/GameHarness.cpp ${game_tests}/play_through_test.cpp
+    LIBS velkaris_game velkaris_sampledata_core)
+  add_dependencies(game_play_through_test velkaris_sampledata_run)
+endif()
