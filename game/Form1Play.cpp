@@ -35,9 +35,14 @@ void TForm1::LoadLevel(const std::string& fileName) {
             platform_.ShowMessage(MessageKind::Warning, board::kInvalidLevelFileMessage);
             break;
         case board::LevelReadResult::Loaded:
-            rules::BoardReplaced(State);
+            BoardReplaced();
             break;
     }
+}
+
+void TForm1::BoardReplaced() {
+    rules::BoardReplaced(State);
+    shownErrors_.clear();
 }
 
 std::string TForm1::LevelPath() const { return programFolder_ + "level/" + State.CurrentLevelName; }
