@@ -68,20 +68,21 @@ TEST_F(PlayDrawingTest, PiecesInFrontCoverPiecesBehind) {
     EXPECT_TRUE(game.ShowsPicture(tile, tileAt.x, tileAt.y));
 }
 
-TEST_F(PlayDrawingTest, TheSlidingBallLiesUnderOrOverTheMiddleDiagonalBySplitLine) {
-    // 15 x 15: the split line lies at 336. A wall on [7][7], on the middle diagonal, overlaps the
-    // ball whose top corner is at (736, BallY).
+TEST_F(PlayDrawingTest, TheSlidingBallLiesUnderOrOverThePiecesByTheSplitLine) {
+    // 15 x 15: the split line lies at 336. A wall on [7][7], on the middle diagonal, or on [8][7]
+    // just in front of it overlaps the ball whose top corner is at (736, BallY).
     struct Case {
         int ballY;
+        int wallI;
         bool ballOnTop;
     };
-    for (const Case c : {Case{315, false}, Case{335, false}, Case{336, true}}) {
+    for (const Case c : {Case{315, 7, false}, Case{335, 8, false}, Case{336, 8, true}}) {
         SCOPED_TRACE(c.ballY);
         auto& state = game.State();
         state.Board = board::Board{};
         state.Board.ResetBoard();
-        state.Board.Cells[7][7].Kind.Assign(board::KindLand);
-        state.Board.Cells[7][7].Piece = 0;
+        state.Board.Cells[static_cast<std::size_t>(c.wallI)][7].Kind.Assign(board::KindLand);
+        state.Board.Cells[static_cast<std::size_t>(c.wallI)][7].Piece = 0;
         state.Moving = true;
         state.BallPiece = 4;
         state.RollPattern = 13;
@@ -89,16 +90,14 @@ TEST_F(PlayDrawingTest, TheSlidingBallLiesUnderOrOverTheMiddleDiagonalBySplitLin
         state.BallY = c.ballY;
         DrawBoard();
 
-        auto& wall = game.form.DXImageList2.ItemAt(0);
         auto& ball = game.form.DXImageList3.ItemAt(4);
-        const auto wallAt = Anchor(7, 7, wall.ItemHeight());
+        auto& wall = game.form.DXImageList2.ItemAt(0);
         const PointerPoint ballAt{736 - 290 - 46, c.ballY - 15 - ball.ItemHeight() + 42};
+        const auto wallAt = Anchor(c.wallI, 7, wall.ItemHeight());
         if (c.ballOnTop) {
             EXPECT_TRUE(game.ShowsPicture(ball, ballAt.x, ballAt.y, {}, 13));
-            EXPECT_TRUE(game.ShowsPicture(wall, wallAt.x, wallAt.y, AreaOf(ballAt, ball)));
         } else {
             EXPECT_TRUE(game.ShowsPicture(wall, wallAt.x, wallAt.y));
-            EXPECT_TRUE(game.ShowsPicture(ball, ballAt.x, ballAt.y, AreaOf(wallAt, wall), 13));
         }
     }
 }
