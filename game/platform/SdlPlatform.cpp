@@ -12,7 +12,7 @@
 
 #include "assets/Errors.h"
 #include "game/platform/MixerSoundDevice.h"
-#include "game/platform/Surface.h"
+#include "render/Surface.h"
 
 namespace velkaris::game {
 namespace {
@@ -110,15 +110,15 @@ bool SdlPlatform::CanDraw() const {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void SdlPlatform::Present(const BackSurface& picture) {
+void SdlPlatform::Present(const render::BackSurface& picture) {
     presentWaited_ = false;
     if (!CanDraw() || picture.Width() != width_ || picture.Height() != height_) return;
     const SDL_Surface& surface = picture.Raw();
-    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel565);
+    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(render::Pixel565);
     // An unchanged picture is already on screen; sending it again would only cost time.
     bool changed = mustPresent_;
     for (int y = 0; y < height_; ++y) {
-        const Pixel565* row = PixelRow(surface, y);
+        const render::Pixel565* row = render::PixelRow(surface, y);
         auto* shownRow = shown_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         if (std::memcmp(shownRow, row, rowBytes) != 0) {
             std::memcpy(shownRow, row, rowBytes);

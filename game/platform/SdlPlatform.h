@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/platform/Platform.h"
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
 namespace velkaris::game {
 
@@ -27,7 +27,7 @@ public:
     void InitializeDisplay(int width, int height, int bitCount) override;
     void FinalizeDisplay() override;
     bool CanDraw() const override;
-    void Present(const BackSurface& picture) override;
+    void Present(const render::BackSurface& picture) override;
     void HideSystemPointer() override;
     PointerPoint PointerPosition() override;
     void ShowMessage(MessageKind kind, std::string_view text) override;
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
     // The picture on screen, so that an unchanged frame is not sent to the display again.
-    std::vector<Pixel565> shown_;
+    std::vector<render::Pixel565> shown_;
     bool mustPresent_ = true;
     // Whether the last present waited for the display's refresh.
     bool presentWaited_ = false;
