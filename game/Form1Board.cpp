@@ -2,23 +2,19 @@
 #include <exception>
 
 #include "game/Form1.h"
-#include "game/platform/PictureSurfaces.h"
+#include "board/DrawOrder.h"
+#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
 
-// Back to front in two halves of N diagonals; the diagonal i + j = N - 1 closes the first half
-// and opens the second. The game's piece pass walks its first half right to left.
-template <class Visit>
-void ForEachCellBackToFront(int n, bool firstHalfRightToLeft, Visit visit) {
-    for (int s = 0; s < n; ++s) {
-        for (int k = 0; k <= s; ++k) {
-            const int i = firstHalfRightToLeft ? s - k : k;
-            visit(i, s - i, false);
-        }
-    }
-    for (int t = 0; t < n; ++t)
-        for (int i = t; i < n; ++i) visit(i, n - 1 + t - i, true);
+// Corners from files can hold any value. A picture beyond this distance shows nowhere, and
+// within it the anchor's arithmetic stays far inside the int range.
+constexpr std::int32_t kFarFromAnyScreen = 1 << 20;
+
+bool NearTheScreen(board::TPoint top) {
+    return top.X > -kFarFromAnyScreen && top.X < kFarFromAnyScreen && top.Y > -kFarFromAnyScreen &&
+           top.Y < kFarFromAnyScreen;
 }
 
 }  // namespace
@@ -50,22 +46,25 @@ void TForm1::DrawPieces() {
         return board.CellShapes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].TopCorner;
     };
 
-    ForEachCellBackToFront(n, false, [&](int i, int j, bool) {
-        const auto& cell = cellAt(i, j);
-        if (cell.SurfacePiece != board::kNone) DrawBoardItem(DXImageList6, cell.SurfacePiece, topOf(i, j), 0);
+    board::ForEachCellBackToFront(n, board::CellOrder::Floor, [&](board::CellVisit visit) {
+        const auto& cell = cellAt(visit.i, visit.j);
+        if (cell.SurfacePiece != board::kNone)
+            DrawBoardItem(DXImageList6, cell.SurfacePiece, topOf(visit.i, visit.j), 0);
     });
 
     // The sliding ball lies under the pieces of the second half while it is above the split
-    // line T, over them once it reaches it. Drawing it at each visit of its half shows what one
-    // draw at the last visit shows: the later draws cover the earlier ones exactly.
-    const bool ballInSecondHalf = State.BallY >= board.CellShapes[static_cast<std::size_t>(n - 1)][0].BottomCorner.Y;
-    const int ballLastI = ballInSecondHalf ? n - 1 : 0;
+    // line, over them once it reaches it. Drawing it at each visit of its half shows what one
+    // draw at the half's last visit shows: the later draws cover the earlier ones exactly.
+    const auto ballHalf = State.BallY >= board.CellShapes[static_cast<std::size_t>(n - 1)][0].BottomCorner.Y
+                              ? board::DrawHalf::Second
+                              : board::DrawHalf::First;
+    const board::CellVisit ballVisit{ballHalf == board::DrawHalf::Second ? n - 1 : 0, n - 1, ballHalf};
     const int animFrame = State.AnimFrame;
-    ForEachCellBackToFront(n, true, [&](int i, int j, bool secondHalf) {
-        if (State.Moving && secondHalf == ballInSecondHalf && i == ballLastI && j == n - 1)
+    board::ForEachCellBackToFront(n, board::CellOrder::GamePieces, [&](board::CellVisit visit) {
+        if (State.Moving && visit == ballVisit)
             DrawBoardItem(DXImageList3, State.BallPiece, {State.BallX, State.BallY}, State.RollPattern);
-        const auto& cell = cellAt(i, j);
-        const auto top = topOf(i, j);
+        const auto& cell = cellAt(visit.i, visit.j);
+        const auto top = topOf(visit.i, visit.j);
         if (cell.Kind == board::KindLand) DrawBoardItem(DXImageList2, cell.Piece, top, 0);
         if (cell.Kind == board::KindBall) DrawBoardItem(DXImageList3, cell.Piece, top, 0);
         if (cell.Kind == board::KindOther) DrawBoardItem(DXImageList4, cell.Piece, top, animFrame);
@@ -77,14 +76,9 @@ void TForm1::DrawPieces() {
 void TForm1::DrawBoardItem(assets::TPictureCollection& list, int index, board::TPoint top, int pattern) {
     try {
         auto& item = list.ItemAt(index);
-        // The picture stands on the cell's left corner with its lowest row just above the
-        // bottom corner. Corners come from files: the sum may leave the int range, and a
-        // picture that far away shows nowhere.
-        const std::int64_t x = std::int64_t{top.X} - State.Board.ViewOffsetX - board::kHalfCellWidth;
-        const std::int64_t y = std::int64_t{top.Y} - State.Board.ViewOffsetY - item.ItemHeight() + board::kCellHeight;
-        constexpr std::int64_t kFar = 1 << 20;
-        if (x < -kFar || x > kFar || y < -kFar || y > kFar) return;
-        DrawPattern(item, DXDraw1.Back(), static_cast<int>(x), static_cast<int>(y), pattern);
+        if (!NearTheScreen(top)) return;
+        const auto at = board::PictureAnchor(top, item.ItemHeight(), State.Board.ViewOffsetX, State.Board.ViewOffsetY);
+        render::DrawPattern(item, DXDraw1.Back(), at.X, at.Y, pattern);
     } catch (const std::exception& error) {
         ReportOnce(error);
     }

@@ -3,7 +3,7 @@
 
 #include "game/Form1.h"
 #include "game/NumberField.h"
-#include "game/platform/PictureSurfaces.h"
+#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kColonPattern = 10;
 
 void TForm1::DrawHudPattern(std::string_view name, int x, int y, int pattern) {
     try {
-        DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, pattern);
+        render::DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, pattern);
     } catch (const std::exception& error) {
         ReportOnce(error);
     }
