@@ -106,6 +106,8 @@ TEST(PlayThroughTest, EverySampleLevelIsWonWithThePointerAlone) {
         }
 
         EXPECT_TRUE(game.State().Won);
+        game.PointAt(20, 300);
+        EXPECT_TRUE(game.ShowsPicture("win", 208, 167, {456, 232, 541, 338})) << "the win panel, its figures aside";
         EXPECT_EQ(game.State().Steps, static_cast<int>(solution.moves.size()));
         const auto sounds = game.Sounds();
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play goobject"), sounds.end());
