@@ -131,6 +131,8 @@ private:
     void WinPanelClick();
     void SlotPanelClick();
     void GameMenuClick();
+    // Back to the main menu from play, the level's counters and overlays reset.
+    void LeavePlay();
     void PlayMouseMove();
     void PlayEscape();
     // The chosen level's file, which restart reads again.

@@ -36,14 +36,7 @@ void TForm1::WinPanelClick() {
         ClearUndo();
         DXWaveList1.FindByName("win").StopWave();
         PlaySoundEffect(0);
-        State.HoverButton = 0;
-        dxTimer4.SetEnabled(false);
-        State.GameScreen = ScreenMainMenu;
-        State.ElapsedSeconds = 0;
-        State.ClockVisible = false;
-        State.SlotPanelOpen = false;
-        State.GameMenuOpen = false;
-        State.Steps = 0;
+        LeavePlay();
         State.Won = false;
     }
     if (kWinPanelNextLevel.Contains(x, y)) {
@@ -110,14 +103,7 @@ void TForm1::GameMenuClick() {
     if (kGameMenuQuit.Contains(x, y)) {
         ClearUndo();
         PlaySoundEffect(0);
-        State.HoverButton = 0;
-        dxTimer4.SetEnabled(false);
-        State.GameScreen = ScreenMainMenu;
-        State.ElapsedSeconds = 0;
-        State.ClockVisible = false;
-        State.SlotPanelOpen = false;
-        State.GameMenuOpen = false;
-        State.Steps = 0;
+        LeavePlay();
     }
     if (kGameMenuRestart.Contains(x, y)) {
         ClearUndo();
@@ -132,6 +118,17 @@ void TForm1::GameMenuClick() {
         State.GameMenuOpen = false;
         State.Steps = 0;
     }
+}
+
+void TForm1::LeavePlay() {
+    State.HoverButton = 0;
+    dxTimer4.SetEnabled(false);
+    State.GameScreen = ScreenMainMenu;
+    State.ElapsedSeconds = 0;
+    State.ClockVisible = false;
+    State.SlotPanelOpen = false;
+    State.GameMenuOpen = false;
+    State.Steps = 0;
 }
 
 void TForm1::PlayMouseMove() {

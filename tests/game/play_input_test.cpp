@@ -65,6 +65,12 @@ protected:
         game().ClickCell(3, 2);
         game().ClickCell(i, j);
     }
+    // The Ball pushed down-right to [5][2], and the frame after the slide.
+    void SlideOnce() {
+        Push(4, 2);
+        FinishSlide();
+        game().Frames(1);
+    }
 
 private:
     std::unique_ptr<GameHarness> harness_;
@@ -162,9 +168,7 @@ TEST_F(PlayInputTest, InGameMenuRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Push(4, 2);
-        FinishSlide();
-        game().Frames(1);
+        SlideOnce();
         State().ElapsedSeconds = 50;
         game().ClickAt(760, 560);
         ClickAt(c.point);
@@ -184,9 +188,7 @@ TEST_F(PlayInputTest, InGameMenuRows) {
 }
 
 TEST_F(PlayInputTest, RestartReadsTheLevelAgainAndForgetsTheLastSlide) {
-    Push(4, 2);
-    FinishSlide();
-    game().Frames(1);
+    SlideOnce();
     ASSERT_EQ(State().Direction, 34);
     game().Escape();
     ClickAt({400, 240});
@@ -208,9 +210,7 @@ TEST_F(PlayInputTest, SlotPanelButtonsCloseThePanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Push(4, 2);
-        FinishSlide();
-        game().Frames(1);
+        SlideOnce();
         game().Escape();
         ClickAt({400, 300});
         ASSERT_TRUE(State().SlotPanelOpen);
