@@ -120,14 +120,16 @@ int ColorEntryCount(const DibHeader& header) {
     return std::min(count, 256);
 }
 
+// Four-byte entries go into the table as stored, reserved byte and all, so that the info block and
+// every image written from it hold the file's own table; only three-byte entries are widened.
 int ReadColorTable(TStream& stream, const DibHeader& header, DibColorTable& table) {
     const int count = ColorEntryCount(header);
-    const int entrySize = header.core ? 3 : 4;
+    const std::size_t entrySize = header.core ? 3 : 4;
     std::uint8_t raw[256 * 4];
-    stream.ReadBuffer(raw, static_cast<std::size_t>(count * entrySize));
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t* entry = raw + i * entrySize;
-        table[static_cast<std::size_t>(i)] = RgbToQuad(entry[2], entry[1], entry[0]);
+    stream.ReadBuffer(raw, static_cast<std::size_t>(count) * entrySize);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const std::span<const std::uint8_t> entry(raw + i * entrySize, entrySize);
+        table[i] = header.core ? RgbToQuad(entry[2], entry[1], entry[0]) : LoadLittleEndian<RgbQuad>(entry);
     }
     return count;
 }
