@@ -113,7 +113,7 @@ std::int64_t TBytesViewStream::Seek(std::int64_t offset, SeekOrigin origin) {
     return position_;
 }
 
-TFileStream::TFileStream(const std::string& fileName, Mode mode) {
+TFileStream::TFileStream(const std::string& fileName, Mode mode) : mode_(mode) {
     if (mode == Mode::OpenRead) {
         struct stat info {};
         if (::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
@@ -139,10 +139,18 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
 }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin) {
+    // A position the file system cannot give is an error, not a number: a caller told it had
+    // moved there would read or write at the old place.
     const std::int64_t current = ::ftello(file_);
-    const std::int64_t target = SeekTarget(current < 0 ? 0 : current, Size(), offset, origin);
-    if (target != current) ::fseeko(file_, static_cast<off_t>(target), SEEK_SET);
+    if (current < 0) ThrowStreamError();
+    const std::int64_t target = SeekTarget(current, Size(), offset, origin);
+    if (target != current && ::fseeko(file_, static_cast<off_t>(target), SEEK_SET) != 0) ThrowStreamError();
     return target;
+}
+
+void TFileStream::ThrowStreamError() const {
+    if (mode_ == Mode::OpenRead) throw EReadError(std::string(kStreamReadError));
+    throw EWriteError(std::string(kStreamWriteError));
 }
 
 std::int64_t TFileStream::Size() {
