@@ -155,11 +155,11 @@ TEST(LevelFile, SignatureIsLengthAndTextOnly)
     };
     const Case cases[] = {
         {"garbage after the text", withRecords(garbageTail), LevelReadResult::Loaded},
-        {"letter case", withRecords(Signature("tolvern velkaris2")), LevelReadResult::BadSignature},
-        {"length 16", withRecords(Signature(kLevelSignatureText, 16)), LevelReadResult::BadSignature},
-        {"length 18", withRecords(Signature(kLevelSignatureText, 18)), LevelReadResult::BadSignature},
-        {"empty file", {}, LevelReadResult::BadSignature},
-        {"signature cut", Bytes(garbageTail.begin(), garbageTail.begin() + 17), LevelReadResult::BadSignature},
+        {"letter case", withRecords(Signature("tolvern velkaris2")), LevelReadResult::NotALevelFile},
+        {"length 16", withRecords(Signature(kLevelSignatureText, 16)), LevelReadResult::NotALevelFile},
+        {"length 18", withRecords(Signature(kLevelSignatureText, 18)), LevelReadResult::NotALevelFile},
+        {"empty file", {}, LevelReadResult::NotALevelFile},
+        {"signature cut", Bytes(garbageTail.begin(), garbageTail.begin() + 17), LevelReadResult::NotALevelFile},
         {"only the examined bytes", Bytes(garbageTail.begin(), garbageTail.begin() + 18), LevelReadResult::Loaded},
     };
     for (const Case& c : cases) {
@@ -201,7 +201,7 @@ TEST(LevelFile, OnlySquareSizesFromFiveToFifteenAreRead)
             EXPECT_EQ(board.Cells.size(), static_cast<std::size_t>(c.Width));
             EXPECT_EQ(board.ViewOffsetX, -1);
         } else {
-            EXPECT_EQ(result, LevelReadResult::BadSignature) << c.Width << " x " << c.Height;
+            EXPECT_EQ(result, LevelReadResult::NotALevelFile) << c.Width << " x " << c.Height;
             EXPECT_EQ(resets, 0);
             EXPECT_EQ(board, before);
         }
@@ -235,7 +235,7 @@ TEST(LevelFile, MissingSizeBytesKeepTheBoardsCurrentOnes)
     // One byte of the width replaces only the width's lowest byte: 12 x 10 is refused.
     Bytes level = Signature();
     level.push_back(12);
-    EXPECT_EQ(ReadBytes(level, board), LevelReadResult::BadSignature);
+    EXPECT_EQ(ReadBytes(level, board), LevelReadResult::NotALevelFile);
     EXPECT_EQ(board.GridWidth, 10);
 
     level = Signature();
