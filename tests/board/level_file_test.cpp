@@ -310,16 +310,43 @@ TEST(SaveLevel, ReportsFailureAndKeepsWhatWasThere)
     EXPECT_EQ(folder.EntryCount(), 3u);
 }
 
-TEST(SaveLevel, ThroughALinkReplacesTheFileItNames)
+// A link stays a link and the path it names is written, as a plain write would do, whether a
+// file is there yet or not, and also at the end of a chain of links.
+TEST(SaveLevel, ThroughALinkWritesThePathItNames)
 {
-    TempFolder folder;
-    std::filesystem::create_directories(folder / "shared");
-    WriteFile(folder / "shared" / "a.tvm", Bytes{1, 2, 3});
-    std::filesystem::create_symlink("shared/a.tvm", folder / "a.tvm");
-
+    struct Case {
+        const char* Name;
+        bool TargetExists;
+        bool ThroughSecondLink;
+    };
+    const Case cases[] = {
+        {"existing file", true, false},
+        {"no file yet", false, false},
+        {"no file yet, two links", false, true},
+    };
     const Board board = ResetAt(5);
-    ASSERT_TRUE(SaveLevel(folder / "a.tvm", board));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.tvm"));
-    EXPECT_EQ(ReadFile(folder / "shared" / "a.tvm"), LevelFileBytes(board));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        std::filesystem::create_directories(folder / "shared");
+        if (c.TargetExists) {
+            WriteFile(folder / "shared" / "a.tvm", Bytes{1, 2, 3});
+        }
+        std::filesystem::create_symlink("shared/a.tvm", folder / "first");
+        std::filesystem::create_symlink(c.ThroughSecondLink ? "first" : "shared/a.tvm", folder / "a.tvm");
+
+        ASSERT_TRUE(SaveLevel(folder / "a.tvm", board));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.tvm"));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "first"));
+        EXPECT_EQ(ReadFile(folder / "shared" / "a.tvm"), LevelFileBytes(board));
+        EXPECT_EQ(folder.EntryCount(), 3u);
+    }
+
+    // Links that never end in a path are refused and stay as they were.
+    TempFolder folder;
+    std::filesystem::create_symlink("b.tvm", folder / "a.tvm");
+    std::filesystem::create_symlink("a.tvm", folder / "b.tvm");
+    EXPECT_FALSE(SaveLevel(folder / "a.tvm", board));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "a.tvm"), "b.tvm");
     EXPECT_EQ(folder.EntryCount(), 2u);
 }
