@@ -31,7 +31,7 @@ void TForm1::LoadLevel(const std::string& fileName) {
         case board::LevelReadResult::CannotOpen:
             platform_.ShowMessage(MessageKind::Error, board::kOpenFileFailedMessage);
             break;
-        case board::LevelReadResult::BadSignature:
+        case board::LevelReadResult::NotALevelFile:
             platform_.ShowMessage(MessageKind::Warning, board::kInvalidLevelFileMessage);
             break;
         case board::LevelReadResult::Loaded:
