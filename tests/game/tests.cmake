@@ -5,6 +5,7 @@ endif()
 set(game_tests ${CMAKE_CURRENT_LIST_DIR})
 velkaris_add_test(game_ini_file_test SOURCES ${game_tests}/ini_file_test.cpp LIBS velkaris_game)
 velkaris_add_test(game_options_test SOURCES ${game_tests}/options_test.cpp LIBS velkaris_game)
+velkaris_add_test(game_level_list_test SOURCES ${game_tests}/level_list_test.cpp LIBS velkaris_game)
 velkaris_add_test(game_surface_test SOURCES ${game_tests}/surface_test.cpp ${game_tests}/picture_surfaces_test.cpp
   LIBS velkaris_game)
 velkaris_add_test(game_form_test
