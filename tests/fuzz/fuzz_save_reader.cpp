@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SpanByteSource headerSource(input);
     const std::string header = ReadSaveHeader(headerSource);
-    if (header.size() > kSaveHeaderCapacity || (size > 0 && header.size() > size - 1) ||
-        (size == 0 && !header.empty()) || !std::equal(header.begin(), header.end(), input.begin() + (size > 0))) {
+    const std::size_t held = size > 0 ? size - 1 : 0;
+    if (header.size() > kSaveHeaderCapacity || header.size() > held ||
+        !std::equal(header.begin(), header.end(), input.begin() + (size > 0),
+                    [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; })) {
         __builtin_trap();
     }
 
