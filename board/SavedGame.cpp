@@ -6,7 +6,6 @@
 #include <span>
 
 #include "board/BoardRecords.h"
-#include "board/ByteImage.h"
 #include "board/FileAccess.h"
 #include "board/ShortString.h"
 
@@ -30,12 +29,6 @@ std::size_t ReadFully(ByteSource& source, std::span<std::uint8_t> buffer)
     return total;
 }
 
-// The n-th 32-bit value after the header.
-std::int32_t ValueAt(std::span<const std::uint8_t, kSaveRecordsOffset> head, std::size_t n)
-{
-    return LoadInt32(head.subspan(kSaveHeaderSize + 4 * n).first<4>());
-}
-
 }  // namespace
 
 std::optional<SavedGame> ReadSavedGame(ByteSource& source)
@@ -44,9 +37,15 @@ std::optional<SavedGame> ReadSavedGame(ByteSource& source)
     if (ReadFully(source, head) != head.size()) {
         return std::nullopt;
     }
-    const std::span<const std::uint8_t, kSaveRecordsOffset> fields(head);
-    const std::int32_t width = ValueAt(fields, 5);
-    const std::int32_t height = ValueAt(fields, 6);
+    SpanByteSource values(std::span<const std::uint8_t>(head).subspan(kSaveHeaderSize));
+    SavedGame game;
+    game.LevelNumber = ReadInt32Over(values, 0);
+    game.ElapsedSeconds = ReadInt32Over(values, 0);
+    game.Steps = ReadInt32Over(values, 0);
+    game.LevelRow = ReadInt32Over(values, 0);
+    game.LevelCol = ReadInt32Over(values, 0);
+    const std::int32_t width = ReadInt32Over(values, 0);
+    const std::int32_t height = ReadInt32Over(values, 0);
     if (!IsAcceptedGridSize(width, height)) {
         return std::nullopt;
     }
@@ -56,15 +55,9 @@ std::optional<SavedGame> ReadSavedGame(ByteSource& source)
         return std::nullopt;
     }
 
-    SavedGame game;
     HeaderField header;
-    header.ReadFrom(fields.first<kSaveHeaderSize>());
+    header.ReadFrom(std::span<const std::uint8_t>(head).first<kSaveHeaderSize>());
     game.Header = header.Text();
-    game.LevelNumber = ValueAt(fields, 0);
-    game.ElapsedSeconds = ValueAt(fields, 1);
-    game.Steps = ValueAt(fields, 2);
-    game.LevelRow = ValueAt(fields, 3);
-    game.LevelCol = ValueAt(fields, 4);
     game.Board.GridWidth = width;
     game.Board.GridHeight = height;
     game.Board.ResetBoard();

@@ -48,6 +48,23 @@ public:
     void DrawAbout();
     void DrawOptions();
 
+    // The level list.
+    void ScanLevels();
+    void ShowLevelPage1();
+    void ShowLevelPage2();
+    void DrawLevelSelect();
+    void DrawLevelHighlights(int x, int y);
+    void SelectLevelAt(int x, int y);
+
+    // The save slots. SaveGame and LoadGame act on the slot SlotY names and tell nobody how it
+    // went.
+    void ScanSaveSlots();
+    std::string ReadSlotHeader(const std::string& fileName);
+    void PickSlot(int x, int y);
+    void SaveGame();
+    void LoadGame();
+    void DrawSlotPanel(bool fromMainMenu);
+
     // Mode 0 reads option.ini into both option records; any other mode writes Options to it and
     // copies it into SavedOptions. Both then set the speeds.
     void ReadWriteOptions(int mode);
@@ -86,15 +103,23 @@ private:
     void DrawPointer();
     void DrawPicture(std::string_view name, int x, int y);
     void DrawItem(int index, int x, int y);
+    void DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern);
 
     void MainMenuClick();
     void OptionsScreenClick();
+    void LevelSelectClick();
+    void LoadScreenClick();
     // The info and about screens: only their back button acts.
     void BackButtonClick(const ButtonRect& back);
 
     Platform& platform_;
     std::string programFolder_;
     bool closed_ = false;
+
+    void ShowLevelPage(int page);
+    // Program folder + "level/" + the bare name, which is never interpreted.
+    std::string LevelPath(const std::string& levelName) const;
+    std::string SlotPath(std::string_view fileName) const;
 };
 
 }  // namespace velkaris::game

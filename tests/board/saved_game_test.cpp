@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "board/BoardRecords.h"
-#include "board/ByteImage.h"
 #include "board/SavedGame.h"
 
 using namespace velkaris::board;
@@ -24,7 +23,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::int32_t Int32At(const Bytes& bytes, std::size_t offset)
 {
-    return LoadInt32(std::span<const std::uint8_t>(bytes).subspan(offset).first<4>());
+    SpanByteSource source(std::span<const std::uint8_t>(bytes).subspan(offset));
+    return ReadInt32Over(source, 0);
+}
+
+void PutInt32At(Bytes& bytes, std::size_t offset, std::int32_t value)
+{
+    Bytes image;
+    AppendInt32(image, value);
+    std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 // A save file whose header names a level and whose records are random bytes, so that whatever a
@@ -131,8 +138,8 @@ TEST(SavedGame, RefusesOddSizesAndShortFiles)
 {
     const auto withSizes = [](std::int32_t width, std::int32_t height) {
         Bytes file = ScrambledSave(5, 5);
-        StoreInt32(std::span<std::uint8_t>(file).subspan(121).first<4>(), width);
-        StoreInt32(std::span<std::uint8_t>(file).subspan(125).first<4>(), height);
+        PutInt32At(file, 121, width);
+        PutInt32At(file, 125, height);
         return file;
     };
     const Bytes whole = ScrambledSave(12, 12);

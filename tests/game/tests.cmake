@@ -11,6 +11,7 @@ velkaris_add_test(game_surface_test SOURCES ${game_tests}/surface_test.cpp ${gam
 velkaris_add_test(game_form_test
   SOURCES ${game_tests}/GameHarness.cpp ${game_tests}/startup_test.cpp ${game_tests}/menu_screens_test.cpp
           ${game_tests}/options_screen_test.cpp ${game_tests}/frame_test.cpp
+          ${game_tests}/level_select_test.cpp ${game_tests}/save_slots_test.cpp
   LIBS velkaris_game)
 # The harness copies the sample data and the startup test runs the program itself.
 add_dependencies(game_form_test Orvandel)
