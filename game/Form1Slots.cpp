@@ -111,7 +111,7 @@ void TForm1::DrawSlotPanel(bool fromMainMenu) {
     DrawPicture("hotloadsave", kSaveSlots[0].row.left, State.SlotY);
     for (int k = 0; k < kSlotCount; ++k) {
         const SaveSlot& slot = kSaveSlots[k];
-        DXDraw1.Back().DrawText(slot.headerX, slot.headerY, Utf8FromSingleByte(State.SlotHeaders[k]), kHeaderColor,
+        DXDraw1.DrawText(slot.headerX, slot.headerY, Utf8FromSingleByte(State.SlotHeaders[k]), kHeaderColor,
                                 kHeaderPointSize);
     }
 }
