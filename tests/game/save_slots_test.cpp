@@ -194,12 +194,20 @@ TEST(SaveSlotsTest, OddHeadersShowOnlyTheirOwnBytes) {
 
     OpenLoadScreen(game);
     game.PointAt(700, 550);
-    // White text on the panel's row.
-    int white = 0;
-    for (int y = 317; y < 317 + 14; ++y) {
-        for (int x = 243; x < 243 + 60; ++x) white += game.Pixel(x, y) == 0xFFFF;
-    }
-    EXPECT_GT(white, 10);
+    // White text on the rows of the slots that have a header: pixels mostly covered by glyphs.
+    const auto whiteAt = [&game](int top) {
+        int white = 0;
+        for (int y = top; y < top + 14; ++y) {
+            for (int x = 243; x < 243 + 60; ++x) {
+                const auto pixel = game.Pixel(x, y);
+                white += (pixel >> 11) >= 24 && ((pixel >> 5) & 0x3F) >= 48 && (pixel & 0x1F) >= 24;
+            }
+        }
+        return white;
+    };
+    EXPECT_EQ(whiteAt(115), 0);
+    EXPECT_GT(whiteAt(181), 10);
+    EXPECT_GT(whiteAt(317), 10);
 }
 
 }  // namespace
