@@ -4,6 +4,9 @@
 // handlers. Everything it shows goes through the drawing control; everything it hears of the
 // machine comes through the platform.
 
+#include <exception>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,8 @@
 #include "game/platform/Platform.h"
 
 namespace velkaris::game {
+
+struct PlayOutcome;
 
 class TForm1 {
 public:
@@ -72,6 +77,32 @@ public:
     // Effect 0 "downbtn", 1 "movebtn", 2 "goobject", 3 "win", when sound effects are on.
     void PlaySoundEffect(int effect);
 
+    // The play rules on State, each followed by what it asks of the window: its sounds, the
+    // click handler, the play clock.
+    void SelectBall(int I, int J);
+    void StartMove();
+    void AnimateMove();
+    void UndoMove();
+    void ClearUndo();
+    // One tick of the play clock dxTimer4.
+    void Timer1Timer();
+
+    // Reads a level file into the board, or shows why not and keeps the board. No frame runs
+    // while it reads.
+    void LoadLevel(const std::string& fileName);
+    // Every reader that replaces the board calls this once the new board is in.
+    void BoardReplaced();
+
+    // The play screen's drawing, in the order the play frame runs it.
+    void DrawGrid();
+    void DrawPieces();
+    void DrawHudFrame();
+    void DrawSteps();
+    void DrawLevelNumber();
+    void DrawClock();
+    void DrawGameMenu();
+    void DrawWinPanel();
+
     // Parts of the play frame.
     void AdvanceAnimation();
     void EdgeScroll();
@@ -105,6 +136,26 @@ private:
     void DrawItem(int index, int x, int y);
     void DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern);
 
+    void Perform(const PlayOutcome& outcome);
+    // A picture of the play screen: one the archives cannot give is left out, and its error is
+    // shown once for the board instead of on every frame.
+    void DrawBoardItem(assets::TPictureCollection& list, int index, board::TPoint top, int pattern);
+    void DrawHudPattern(std::string_view name, int x, int y, int pattern = 0);
+    void DrawDigits(std::string_view name, std::span<const int> digits, std::span<const int> xs, int y);
+    void ReportOnce(const std::exception& error);
+    // The play screen's input: one function per overlay, so the slot panel and the level list
+    // can hook in where their effects belong.
+    void PlayClick();
+    void WinPanelClick();
+    void SlotPanelClick();
+    void GameMenuClick();
+    // Back to the main menu from play, the level's counters and overlays reset.
+    void LeavePlay();
+    void PlayMouseMove();
+    void PlayEscape();
+    // The chosen level's file, which restart reads again.
+    std::string LevelPath() const;
+
     void MainMenuClick();
     void OptionsScreenClick();
     void LevelSelectClick();
@@ -115,6 +166,8 @@ private:
     Platform& platform_;
     std::string programFolder_;
     bool closed_ = false;
+    // Errors of the play screen's pictures shown since the board was last replaced.
+    std::set<std::string> shownErrors_;
 
     void ShowLevelPage(int page);
     // Program folder + "level/" + the bare name, which is never interpreted.

@@ -42,9 +42,19 @@ void TForm1::DXTimer1Timer() {
 
 void TForm1::PlayFrame() {
     DXDraw1.Back().FillColor(0);
-    if (!State.Moving) ClickAttached = true;
+    DrawGrid();
+    if (State.Moving) AnimateMove();
+    else ClickAttached = true;
+    DrawPieces();
     AdvanceAnimation();
+    DrawHudFrame();
     EdgeScroll();
+    DrawSteps();
+    DrawLevelNumber();
+    if (State.ClockVisible) DrawClock();
+    if (State.GameMenuOpen) DrawGameMenu();
+    // The save and load slot panel is drawn here once the slots are in.
+    if (State.Won) DrawWinPanel();
 }
 
 void TForm1::AdvanceAnimation() {

@@ -13,6 +13,7 @@ constexpr int kEscape = 27;
 void TForm1::DXDraw1Click() {
     switch (State.GameScreen) {
         case ScreenIntro: State.GameScreen = ScreenMainMenu; break;
+        case ScreenPlay: PlayClick(); break;
         case ScreenLoadGame: LoadScreenClick(); break;
         case ScreenLevelSelect: LevelSelectClick(); break;
         case ScreenOptions: OptionsScreenClick(); break;
@@ -87,6 +88,10 @@ void TForm1::BackButtonClick(const ButtonRect& back) {
 }
 
 void TForm1::DXDraw1MouseMove() {
+    if (State.GameScreen == ScreenPlay) {
+        PlayMouseMove();
+        return;
+    }
     std::span<const int> hovers;
     switch (State.GameScreen) {
         case ScreenMainMenu: hovers = kMainMenuHovers; break;
@@ -103,6 +108,7 @@ void TForm1::FormKeyDown(int key) {
     if (key != kEscape) return;
     if (State.GameScreen == ScreenMainMenu) CloseForm();
     if (State.GameScreen != ScreenPlay) State.GameScreen = ScreenMainMenu;
+    else PlayEscape();
 }
 
 }  // namespace velkaris::game

@@ -84,7 +84,9 @@ struct GameState {
     std::int32_t HoverButton = 0;
     std::int32_t ClockMinutes = 0;
     std::int32_t ClockSeconds = 0;
-    TLevelList LevelList{};
+    // Entries start as their defaults without a brace initializer here: clang 14 crashes
+    // compiling a local GameState whose nested array has one.
+    TLevelList LevelList;
     std::string CurrentLevelName;
     // Cells, CellShapes, GridWidth, GridHeight, BoardPixelWidth, BoardPixelHeight, ViewOffsetX
     // and ViewOffsetY.
