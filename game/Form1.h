@@ -60,6 +60,10 @@ public:
     void DrawLevelSelect();
     void DrawLevelHighlights(int x, int y);
     void SelectLevelAt(int x, int y);
+    void PlaySelectedLevel();
+    // After the win panel's next button has reset the play state: the following entry of the
+    // list, saved into slot 1 when autosave is on.
+    void NextLevel();
 
     // The save slots. SaveGame and LoadGame act on the slot SlotY names and tell nobody how it
     // went.
@@ -88,8 +92,8 @@ public:
     void Timer1Timer();
 
     // Reads a level file into the board, or shows why not and keeps the board. No frame runs
-    // while it reads.
-    void LoadLevel(const std::string& fileName);
+    // while it reads. True when the board was replaced.
+    bool LoadLevel(const std::string& fileName);
     // Every reader that replaces the board calls this once the new board is in.
     void BoardReplaced();
 
@@ -153,8 +157,6 @@ private:
     void LeavePlay();
     void PlayMouseMove();
     void PlayEscape();
-    // The chosen level's file, which restart reads again.
-    std::string LevelPath() const;
 
     void MainMenuClick();
     void OptionsScreenClick();

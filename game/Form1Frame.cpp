@@ -53,7 +53,7 @@ void TForm1::PlayFrame() {
     DrawLevelNumber();
     if (State.ClockVisible) DrawClock();
     if (State.GameMenuOpen) DrawGameMenu();
-    // The save and load slot panel is drawn here once the slots are in.
+    if (State.SlotPanelOpen) DrawSlotPanel(false);
     if (State.Won) DrawWinPanel();
 }
 

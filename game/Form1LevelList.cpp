@@ -4,6 +4,7 @@
 #include "game/Buttons.h"
 #include "game/Form1.h"
 #include "game/LevelList.h"
+#include "game/SaveSlots.h"
 
 namespace velkaris::game {
 namespace {
@@ -79,6 +80,33 @@ void TForm1::SelectLevelAt(int x, int y) {
     State.LevelCol = chosen->Col;
 }
 
+void TForm1::PlaySelectedLevel() {
+    // The play button sounds whatever the sound-effect option says.
+    DXWaveList1.FindByName("downbtn").PlayWave(false);
+    if (State.CurrentLevelName.empty()) return;
+    // A level that cannot be read still opens the play screen, on the board there was.
+    LoadLevel(LevelPath(State.CurrentLevelName));
+    State.HoverButton = 0;
+    State.GameScreen = ScreenPlay;
+    State.ClockVisible = true;
+}
+
+void TForm1::NextLevel() {
+    const LevelPosition next = NextLevelPosition(State.LevelList, {State.LevelRow, State.LevelCol});
+    State.LevelRow = next.Row;
+    State.LevelCol = next.Col;
+    const std::string name = State.LevelList[next.Row][next.Col].LevelName;
+    const bool loaded = LoadLevel(LevelPath(name));
+    State.CurrentLevelName = name;
+    State.LevelNumber = LevelNumberOf(next);
+    // After a failed read the board is still the finished one of the level before, which must
+    // not go into slot 1 under the new level's number.
+    if (loaded && State.Options.autosave == "1") {
+        State.SlotY = kFirstSlotY;
+        SaveGame();
+    }
+}
+
 // Every click sounds first, whatever it hits.
 void TForm1::LevelSelectClick() {
     const int x = State.MouseX;
@@ -92,6 +120,7 @@ void TForm1::LevelSelectClick() {
     }
     if (kLevelPage2Button.Contains(x, y)) ShowLevelPage2();
     if (kLevelPage1Button.Contains(x, y)) ShowLevelPage1();
+    if (kLevelSelectPlayButton.Contains(x, y)) PlaySelectedLevel();
 }
 
 }  // namespace velkaris::game

@@ -84,17 +84,18 @@ void TForm1::SaveGame() {
 void TForm1::LoadGame() {
     const auto slot = SlotOfY(State.SlotY);
     if (!slot || State.SlotHeaders[*slot].empty()) return;
-    DXTimer1.SetEnabled(false);
-    // A file that is not a whole saved game changes nothing: the running game goes on.
-    if (auto saved = board::ReadSavedGame(SlotPath(kSaveSlots[*slot].fileName))) {
-        State.LevelNumber = saved->LevelNumber;
-        State.ElapsedSeconds = saved->ElapsedSeconds;
-        State.Steps = saved->Steps;
-        State.LevelRow = saved->LevelRow;
-        State.LevelCol = saved->LevelCol;
-        State.Board = std::move(saved->Board);
-    }
-    DXTimer1.SetEnabled(true);
+    const TimerOff frameTimerOff(DXTimer1);
+    // A file that is not a whole saved game changes nothing: the running game goes on. The
+    // level's name is not in the file, so restart still reads the level last chosen.
+    auto saved = board::ReadSavedGame(SlotPath(kSaveSlots[*slot].fileName));
+    if (!saved) return;
+    State.LevelNumber = saved->LevelNumber;
+    State.ElapsedSeconds = saved->ElapsedSeconds;
+    State.Steps = saved->Steps;
+    State.LevelRow = saved->LevelRow;
+    State.LevelCol = saved->LevelCol;
+    State.Board = std::move(saved->Board);
+    BoardReplaced();
 }
 
 void TForm1::DrawSlotPanel(bool fromMainMenu) {
