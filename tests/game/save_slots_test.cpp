@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "GameHarness.h"
 #include "board/SavedGame.h"
 #include "game/Buttons.h"
+#include "game/PlayButtons.h"
 #include "game/SaveSlots.h"
 
 namespace velkaris::game {
@@ -208,6 +211,66 @@ TEST(SaveSlotsTest, OddHeadersShowOnlyTheirOwnBytes) {
     EXPECT_EQ(whiteAt(115), 0);
     EXPECT_GT(whiteAt(181), 10);
     EXPECT_GT(whiteAt(317), 10);
+}
+
+}  // namespace
+}  // namespace velkaris::game
+
+namespace velkaris::game {
+namespace {
+
+using testing::GameHarness;
+
+// A Ball at [1][1] with room to slide down-right.
+const std::vector<std::string_view> kLevel = {".....", ".a...", ".....", ".....", "....#"};
+
+TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
+    GameHarness game(GameHarness::Setup{.levels = {{"a.tvm", kLevel}}});
+    game.StartAtMainMenu();
+    game.Play("a.tvm");
+    game.Frames(1);
+    auto& state = game.State();
+    game.form.dxTimer4.SetEnabled(true);
+
+    // The in-game menu's slot entry opens the panel with the headers as they are now.
+    game.folder.Write("save/5.sav", std::string("\x06Level9", 7));
+    game.Escape();
+    game.ClickAt(400, 300);
+    ASSERT_TRUE(state.SlotPanelOpen);
+    EXPECT_EQ(state.SlotHeaders[4], "Level9");
+    game.form.dxTimer4.SetEnabled(true);
+    state.CursorKind = CursorHand;
+    game.PointAt(700, 100);
+    EXPECT_FALSE(game.form.dxTimer4.Enabled()) << "the panel holds the clock";
+    EXPECT_EQ(state.CursorKind, CursorArrow);
+    EXPECT_TRUE(game.ShowsPicture("loadsave", 200, 75, {218, 94, 582, 425}));
+
+    game.ClickAt(400, 250);
+    EXPECT_EQ(state.SlotY, 228);
+    state.Steps = 3;
+    state.ElapsedSeconds = 61;
+    const board::Board saved = state.Board;
+    game.ClickAt(kSlotPanelSave.left, kSlotPanelSave.top);
+    EXPECT_FALSE(state.SlotPanelOpen);
+    EXPECT_TRUE(game.form.dxTimer4.Enabled());
+    ASSERT_TRUE(std::filesystem::exists(game.folder.Path() / "save" / "3.sav"));
+
+    // Play on, then load the slot again.
+    state.Board.Cells[0][0].Kind.Assign(board::KindLand);
+    state.Steps = 8;
+    state.Undo.UndoMark = "1";
+    game.Escape();
+    game.ClickAt(400, 350);
+    ASSERT_TRUE(state.SlotPanelOpen);
+    EXPECT_FALSE(state.SlotHeaders[2].empty());
+    game.ClickAt(kSlotPanelLoad.left, kSlotPanelLoad.top);
+    EXPECT_FALSE(state.SlotPanelOpen);
+    EXPECT_EQ(state.Board, saved);
+    EXPECT_EQ(state.Steps, 3);
+    EXPECT_EQ(state.ElapsedSeconds, 61);
+    EXPECT_EQ(state.Undo.UndoMark, "0") << "the undo record is cleared";
+    EXPECT_TRUE(game.form.dxTimer4.Enabled());
+    EXPECT_EQ(state.GameScreen, ScreenPlay);
 }
 
 }  // namespace
