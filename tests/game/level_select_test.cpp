@@ -155,14 +155,6 @@ TEST(LevelSelectTest, ButtonsLightUpUnderThePointer) {
     }
 }
 
-}  // namespace
-}  // namespace velkaris::game
-
-namespace velkaris::game {
-namespace {
-
-using testing::GameHarness;
-
 // Three small levels, told apart by where their Ball lies.
 const std::vector<std::string_view> kLevelA = {".....", "a....", ".....", ".....", "A...."};
 const std::vector<std::string_view> kLevelB = {".....", ".a...", ".....", ".....", ".A..."};

@@ -213,14 +213,6 @@ TEST(SaveSlotsTest, OddHeadersShowOnlyTheirOwnBytes) {
     EXPECT_GT(whiteAt(317), 10);
 }
 
-}  // namespace
-}  // namespace velkaris::game
-
-namespace velkaris::game {
-namespace {
-
-using testing::GameHarness;
-
 // A Ball at [1][1] with room to slide down-right.
 const std::vector<std::string_view> kLevel = {".....", ".a...", ".....", ".....", "....#"};
 
