@@ -53,6 +53,27 @@ public:
     void DrawAbout();
     void DrawOptions();
 
+    // The level list.
+    void ScanLevels();
+    void ShowLevelPage1();
+    void ShowLevelPage2();
+    void DrawLevelSelect();
+    void DrawLevelHighlights(int x, int y);
+    void SelectLevelAt(int x, int y);
+    void PlaySelectedLevel();
+    // After the win panel's next button has reset the play state: the following entry of the
+    // list, saved into slot 1 when autosave is on.
+    void NextLevel();
+
+    // The save slots. SaveGame and LoadGame act on the slot SlotY names and tell nobody how it
+    // went.
+    void ScanSaveSlots();
+    std::string ReadSlotHeader(const std::string& fileName);
+    void PickSlot(int x, int y);
+    void SaveGame();
+    void LoadGame();
+    void DrawSlotPanel(bool fromMainMenu);
+
     // Mode 0 reads option.ini into both option records; any other mode writes Options to it and
     // copies it into SavedOptions. Both then set the speeds.
     void ReadWriteOptions(int mode);
@@ -71,8 +92,8 @@ public:
     void Timer1Timer();
 
     // Reads a level file into the board, or shows why not and keeps the board. No frame runs
-    // while it reads.
-    void LoadLevel(const std::string& fileName);
+    // while it reads. True when the board was replaced.
+    bool LoadLevel(const std::string& fileName);
     // Every reader that replaces the board calls this once the new board is in.
     void BoardReplaced();
 
@@ -117,6 +138,7 @@ private:
     void DrawPointer();
     void DrawPicture(std::string_view name, int x, int y);
     void DrawItem(int index, int x, int y);
+    void DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern);
 
     void Perform(const PlayOutcome& outcome);
     // A picture of the play screen: one the archives cannot give is left out, and its error is
@@ -135,11 +157,11 @@ private:
     void LeavePlay();
     void PlayMouseMove();
     void PlayEscape();
-    // The chosen level's file, which restart reads again.
-    std::string LevelPath() const;
 
     void MainMenuClick();
     void OptionsScreenClick();
+    void LevelSelectClick();
+    void LoadScreenClick();
     // The info and about screens: only their back button acts.
     void BackButtonClick(const ButtonRect& back);
 
@@ -148,6 +170,11 @@ private:
     bool closed_ = false;
     // Errors of the play screen's pictures shown since the board was last replaced.
     std::set<std::string> shownErrors_;
+
+    void ShowLevelPage(int page);
+    // Program folder + "level/" + the bare name, which is never interpreted.
+    std::string LevelPath(const std::string& levelName) const;
+    std::string SlotPath(std::string_view fileName) const;
 };
 
 }  // namespace velkaris::game

@@ -26,7 +26,12 @@ void TForm1::DXTimer1Timer() {
 
     if (State.GameScreen == ScreenMainMenu) DrawMainMenu();
     if (State.GameScreen == ScreenInfo) DrawInfo();
+    if (State.GameScreen == ScreenLevelSelect) {
+        DrawLevelSelect();
+        DrawLevelHighlights(State.MouseX, State.MouseY);
+    }
     if (State.GameScreen == ScreenAbout) DrawAbout();
+    if (State.GameScreen == ScreenLoadGame) DrawSlotPanel(true);
     if (State.GameScreen == ScreenOptions) DrawOptions();
     if (State.GameScreen == ScreenPlay) PlayFrame();
 
@@ -48,7 +53,7 @@ void TForm1::PlayFrame() {
     DrawLevelNumber();
     if (State.ClockVisible) DrawClock();
     if (State.GameMenuOpen) DrawGameMenu();
-    // The save and load slot panel is drawn here once the slots are in.
+    if (State.SlotPanelOpen) DrawSlotPanel(false);
     if (State.Won) DrawWinPanel();
 }
 
@@ -88,6 +93,10 @@ void TForm1::DrawPicture(std::string_view name, int x, int y) {
 
 void TForm1::DrawItem(int index, int x, int y) {
     render::DrawPattern(DXImageList1.ItemAt(index), DXDraw1.Back(), x, y, 0);
+}
+
+void TForm1::DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern) {
+    DrawPattern(item, DXDraw1.Back(), x, y, pattern);
 }
 
 }  // namespace velkaris::game

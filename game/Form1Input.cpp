@@ -14,6 +14,8 @@ void TForm1::DXDraw1Click() {
     switch (State.GameScreen) {
         case ScreenIntro: State.GameScreen = ScreenMainMenu; break;
         case ScreenPlay: PlayClick(); break;
+        case ScreenLoadGame: LoadScreenClick(); break;
+        case ScreenLevelSelect: LevelSelectClick(); break;
         case ScreenOptions: OptionsScreenClick(); break;
         case ScreenMainMenu: MainMenuClick(); break;
         case ScreenInfo: BackButtonClick(kInfoBackButton); break;
@@ -38,9 +40,22 @@ void TForm1::MainMenuClick() {
         State.HoverButton = 0;
         State.GameScreen = ScreenInfo;
     }
+    if (kLevelListButton.Contains(x, y)) {
+        ScanLevels();
+        PlaySoundEffect(0);
+        State.CursorKind = CursorArrow;
+        State.HoverButton = 0;
+        State.GameScreen = ScreenLevelSelect;
+    }
     if (kExitButton.Contains(x, y)) {
         PlaySoundEffect(0);
         CloseForm();
+    }
+    if (kLoadGameButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        ScanSaveSlots();
+        State.HoverButton = 0;
+        State.GameScreen = ScreenLoadGame;
     }
     if (kOptionsButton.Contains(x, y)) {
         PlaySoundEffect(0);
@@ -80,6 +95,7 @@ void TForm1::DXDraw1MouseMove() {
     std::span<const int> hovers;
     switch (State.GameScreen) {
         case ScreenMainMenu: hovers = kMainMenuHovers; break;
+        case ScreenLevelSelect: hovers = kLevelSelectHovers; break;
         case ScreenInfo: hovers = kInfoHovers; break;
         case ScreenAbout: hovers = kAboutHovers; break;
         default: return;

@@ -17,27 +17,21 @@ void TForm1::UndoMove() { Perform(rules::UndoMove(State)); }
 void TForm1::ClearUndo() { rules::ClearUndo(State); }
 void TForm1::Timer1Timer() { rules::Timer1Timer(State); }
 
-void TForm1::LoadLevel(const std::string& fileName) {
-    // No frame may draw a board that is half read; the timer comes back on at every end.
-    struct FrameTimerOff {
-        Timer& timer;
-        explicit FrameTimerOff(Timer& t) : timer(t) { timer.SetEnabled(false); }
-        ~FrameTimerOff() { timer.SetEnabled(true); }
-        FrameTimerOff(const FrameTimerOff&) = delete;
-        FrameTimerOff& operator=(const FrameTimerOff&) = delete;
-    } frameTimerOff(DXTimer1);
-
+bool TForm1::LoadLevel(const std::string& fileName) {
+    // No frame may draw a board that is half read.
+    const TimerOff frameTimerOff(DXTimer1);
     switch (board::ReadLevel(fileName, State.Board)) {
         case board::LevelReadResult::CannotOpen:
             platform_.ShowMessage(MessageKind::Error, board::kOpenFileFailedMessage);
-            break;
+            return false;
         case board::LevelReadResult::NotALevelFile:
             platform_.ShowMessage(MessageKind::Warning, board::kInvalidLevelFileMessage);
-            break;
+            return false;
         case board::LevelReadResult::Loaded:
             BoardReplaced();
-            break;
+            return true;
     }
+    return false;
 }
 
 void TForm1::BoardReplaced() {
@@ -45,6 +39,5 @@ void TForm1::BoardReplaced() {
     shownErrors_.clear();
 }
 
-std::string TForm1::LevelPath() const { return programFolder_ + "level/" + State.CurrentLevelName; }
 
 }  // namespace velkaris::game

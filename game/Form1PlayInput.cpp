@@ -53,15 +53,15 @@ void TForm1::WinPanelClick() {
         State.Won = false;
         State.ClockMinutes = 0;
         State.ClockSeconds = 0;
-        // The next level of the level list is read here once the list is in.
+        NextLevel();
     }
 }
 
-// The slot rows and the save and load themselves come with the save slots; the buttons already
-// close the panel and switch the clock as they will then.
+// Every click on the panel first picks the row under it.
 void TForm1::SlotPanelClick() {
     const int x = State.MouseX;
     const int y = State.MouseY;
+    PickSlot(x, y);
     if (kSlotPanelCancel.Contains(x, y)) {
         PlaySoundEffect(0);
         dxTimer4.SetEnabled(true);
@@ -70,6 +70,7 @@ void TForm1::SlotPanelClick() {
     }
     if (kSlotPanelSave.Contains(x, y)) {
         PlaySoundEffect(0);
+        SaveGame();
         dxTimer4.SetEnabled(true);
         State.SlotPanelOpen = false;
         State.GameMenuOpen = false;
@@ -78,6 +79,7 @@ void TForm1::SlotPanelClick() {
         ClearUndo();
         dxTimer4.SetEnabled(false);
         PlaySoundEffect(0);
+        LoadGame();
         dxTimer4.SetEnabled(true);
         State.SlotPanelOpen = false;
         State.GameMenuOpen = false;
@@ -95,6 +97,7 @@ void TForm1::GameMenuClick() {
     }
     if (kGameMenuSlots.Contains(x, y) || kGameMenuSlotsToo.Contains(x, y)) {
         PlaySoundEffect(0);
+        ScanSaveSlots();
         State.HoverButton = 0;
         dxTimer4.SetEnabled(false);
         State.SlotPanelOpen = true;
@@ -108,7 +111,7 @@ void TForm1::GameMenuClick() {
     if (kGameMenuRestart.Contains(x, y)) {
         ClearUndo();
         PlaySoundEffect(0);
-        LoadLevel(LevelPath());
+        LoadLevel(LevelPath(State.CurrentLevelName));
         State.HoverButton = 0;
         State.GameScreen = ScreenPlay;
         State.ElapsedSeconds = 0;
