@@ -83,16 +83,19 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
         videoStarted_ = true;
     }
+    // Scaled pixels stay sharp on both paths.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Our surface path does its own scaling; SDL must not put the window's surface on a renderer
     // of its own, which is the very cost that path avoids.
     if (!userAcceleration_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     width_ = width;
     height_ = height;
     if (!MakeWindow()) fail("Cannot make the window");
+    // A user's acceleration setting decides the path; without one, what the renderer runs on.
     path_ = PresentPath::WindowSurface;
     if (userAcceleration_.value_or(true)) {
         const PresentPath found = MakeRenderer();
-        path_ = userAcceleration_ == true && renderer_ ? PresentPath::Renderer : found;
+        path_ = userAcceleration_.has_value() && renderer_ ? PresentPath::Renderer : found;
     }
     if (path_ == PresentPath::WindowSurface && !UseWindowSurface()) {
         path_ = PresentPath::Renderer;
