@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
 
 #include "render/Letterbox.h"
 #include "render/Rgb565.h"
