@@ -1,6 +1,6 @@
 // The lattice a play frame draws on a 15 x 15 board: 32 one-pixel lines on the 800 x 600 back
-// surface at the view offsets the board reset gives that size. Most of each line lies off the
-// surface, so this measures how cheaply the clipped-away steps are passed over.
+// surface at the view offsets the board reset gives that size. The lines run past the
+// surface's edges, about a fifth of their steps off it.
 
 #include <benchmark/benchmark.h>
 
