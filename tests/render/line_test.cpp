@@ -25,8 +25,16 @@ std::ostream& operator<<(std::ostream& out, const Line& line) {
     return out << "(" << line.x0 << ", " << line.y0 << ") to (" << line.x1 << ", " << line.y1 << ")";
 }
 
+// The walk is the yardstick, not the code under test, and lines of 2^32 steps would take it
+// minutes under the sanitizers and the fuzzers' coverage counters: it runs without them.
+#if defined(__clang__)
+#define VELKARIS_UNINSTRUMENTED __attribute__((no_sanitize("address", "undefined", "coverage")))
+#else
+#define VELKARIS_UNINSTRUMENTED
+#endif
+
 // Every step of the line walked and each pixel tested against the surface.
-void WalkedLine(BackSurface& back, const Line& line, Pixel565 value) {
+VELKARIS_UNINSTRUMENTED void WalkedLine(BackSurface& back, const Line& line, Pixel565 value) {
     const auto [x0, y0, x1, y1] = line;
     SDL_Surface& surface = back.Raw();
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
