@@ -62,10 +62,8 @@ void Board::ComputeCellShapes() noexcept
     const std::int32_t centreX = BoardPixelWidth / 2;
     for (std::size_t i = 0; i < CellShapes.size(); ++i) {
         for (std::size_t j = 0; j < CellShapes[i].size(); ++j) {
-            const auto si = static_cast<std::int32_t>(i);
-            const auto sj = static_cast<std::int32_t>(j);
-            const std::int32_t x0 = centreX + kHalfCellWidth * (si - sj);
-            const std::int32_t y0 = kHalfCellHeight * (si + sj);
+            const auto [x0, y0] =
+                CellTopCorner(centreX, static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
             CellShapes[i][j] = TCellShape{
                 .TopCorner = {x0, y0},
                 .LeftCorner = {x0 - kHalfCellWidth, y0 + kHalfCellHeight},

@@ -32,6 +32,13 @@ constexpr bool IsAcceptedGridSize(std::int32_t width, std::int32_t height) noexc
     return width == height && width >= kMinGridSize && width <= kMaxGridSize;
 }
 
+// The top corner of cell [i][j] on a board whose own top corner lies at board pixel (centreX, 0):
+// i steps down to the right, j down to the left.
+constexpr TPoint CellTopCorner(std::int32_t centreX, std::int32_t i, std::int32_t j) noexcept
+{
+    return {centreX + kHalfCellWidth * (i - j), kHalfCellHeight * (i + j)};
+}
+
 // Indexed [i][j]: i below GridWidth, j below GridHeight.
 template <class Record>
 using BoardArray = std::vector<std::vector<Record>>;

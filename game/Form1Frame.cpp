@@ -1,6 +1,6 @@
 #include "game/Buttons.h"
 #include "game/Form1.h"
-#include "game/platform/PictureSurfaces.h"
+#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
@@ -73,11 +73,11 @@ void TForm1::DrawPointer() {
 }
 
 void TForm1::DrawPicture(std::string_view name, int x, int y) {
-    DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, 0);
+    render::DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, 0);
 }
 
 void TForm1::DrawItem(int index, int x, int y) {
-    DrawPattern(DXImageList1.ItemAt(index), DXDraw1.Back(), x, y, 0);
+    render::DrawPattern(DXImageList1.ItemAt(index), DXDraw1.Back(), x, y, 0);
 }
 
 }  // namespace velkaris::game

@@ -1,11 +1,11 @@
 #include "game/Form1.h"
-#include "game/platform/PictureSurfaces.h"
+#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
 
 constexpr int kIntroPicture = 8;
-constexpr Rect kIntroRect{208, 250, 593 - 208, 350 - 250};
+constexpr render::Rect kIntroRect{208, 250, 593 - 208, 350 - 250};
 constexpr int kIntroAlphaStep = 3;
 constexpr int kIntroLastAlpha = 258;
 
@@ -21,7 +21,7 @@ constexpr int kExitEntryY = 498;
 void TForm1::DrawIntro() {
     if (!DXDraw1.CanDraw()) return;
     DXDraw1.Back().FillColor(0);
-    DrawPatternAlpha(DXImageList1.ItemAt(kIntroPicture), DXDraw1.Back(), kIntroRect, 0, State.IntroAlpha);
+    render::DrawPatternAlpha(DXImageList1.ItemAt(kIntroPicture), DXDraw1.Back(), kIntroRect, 0, State.IntroAlpha);
     State.IntroAlpha += kIntroAlphaStep;
     DXDraw1.PresentFrame();
     if (State.IntroAlpha > kIntroLastAlpha) {

@@ -1,15 +1,18 @@
 #pragma once
-// The game's full-screen drawing control: the back surface every frame is drawn into, the
-// display it is shown on, the colour tables, and the picture collections whose surfaces live
-// as long as the display does.
+// The game's full-screen drawing control: the back surface every frame is drawn into and the
+// text drawn on it, the display it is shown on, the colour tables, and the picture collections
+// whose surfaces live as long as the display does.
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "assets/PictureCollection.h"
-#include "game/platform/PictureSurfaces.h"
 #include "game/platform/Platform.h"
-#include "game/platform/Surface.h"
+#include "game/platform/TextRenderer.h"
+#include "render/PictureSurfaces.h"
+#include "render/Surface.h"
 
 namespace velkaris::game {
 
@@ -36,7 +39,11 @@ public:
     // Initialised and the display can show a picture.
     bool CanDraw() const;
 
-    BackSurface& Back() noexcept { return back_; }
+    render::BackSurface& Back() noexcept { return back_; }
+    // Text on the back surface through its canvas: no background, top-left corner at (x, y).
+    void DrawText(int x, int y, std::string_view text, std::int32_t color, int pointSize) {
+        text_.Draw(back_, x, y, text, color, pointSize);
+    }
     // Shows the back surface; nothing while it cannot draw.
     void PresentFrame();
 
@@ -51,8 +58,9 @@ private:
     int height_;
     int bitCount_;
     bool initialized_ = false;
-    BackSurface back_;
-    PictureSurfaceDevice pictureDevice_;
+    render::BackSurface back_;
+    TextRenderer text_;
+    render::PictureSurfaceDevice pictureDevice_;
     std::vector<assets::TPictureCollection*> pictures_;
 };
 

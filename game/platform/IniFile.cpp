@@ -1,9 +1,12 @@
 #include "game/platform/IniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdio>
-#include <memory>
+#include <cstdint>
+#include <span>
+
+#include "board/FileAccess.h"
 
 namespace velkaris::game {
 namespace {
@@ -42,11 +45,6 @@ std::optional<KeyValue> SplitKeyValue(std::string_view line) {
     return KeyValue{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 }  // namespace
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
@@ -54,17 +52,20 @@ IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 void IniFile::Load() {
     if (loaded_) return;
     loaded_ = true;
-    FilePtr file(std::fopen(fileName_.c_str(), "rb"));
+    // A pipe, device or folder counts as a missing file: opening a pipe would wait for a writer
+    // that never comes.
+    auto file = board::ReadOnlyFile::Open(fileName_);
     if (!file) return;
     std::string content;
-    char buffer[4096];
+    std::array<std::uint8_t, 4096> buffer;
     while (content.size() < kMaxFileSize) {
-        const std::size_t want = std::min(sizeof buffer, kMaxFileSize - content.size());
-        const std::size_t got = std::fread(buffer, 1, want, file.get());
+        const std::size_t want = std::min(buffer.size(), kMaxFileSize - content.size());
+        const std::size_t got = file->Read(std::span(buffer).first(want));
         if (got == 0) break;
-        content.append(buffer, got);
+        content.append(reinterpret_cast<const char*>(buffer.data()), got);
     }
-    if (content.size() >= kMaxFileSize && std::fgetc(file.get()) != EOF) truncated_ = true;
+    std::uint8_t more = 0;
+    if (content.size() >= kMaxFileSize && file->Read(std::span(&more, 1)) != 0) truncated_ = true;
 
     std::size_t start = 0;
     while (start < content.size()) {
@@ -142,10 +143,9 @@ void IniFile::Store() {
         content += line;
         content += newline;
     }
-    FilePtr file(std::fopen(fileName_.c_str(), "wb"));
-    bool written = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-    if (file) written = std::fclose(file.release()) == 0 && written;
-    if (!written) throw EIniFileException("Unable to write to " + fileName_);
+    // Written beside the old file and renamed over it, so a failed write leaves the old one whole.
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
+    if (!board::WriteFileAtomically(fileName_, bytes)) throw EIniFileException("Unable to write to " + fileName_);
 }
 
 }  // namespace velkaris::game

@@ -1,7 +1,7 @@
 #pragma once
 // A profile (ini) file: "[section]" lines followed by "key=value" lines. Section and key names
 // match without regard to letter case; values are read up to 2047 characters. Writing a value
-// keeps every other section, key and line of the file and leaves the file complete on disk.
+// keeps every other section, key and line of the file, and replaces the file whole or not at all.
 
 #include <cstddef>
 #include <optional>

@@ -52,7 +52,7 @@ void NullPlatform::InitializeDisplay(int width, int height, int bitCount) {
     displayReady_ = true;
 }
 
-void NullPlatform::Present(const BackSurface&) {
+void NullPlatform::Present(const render::BackSurface&) {
     if (CanDraw()) ++presentCount_;
 }
 

@@ -53,7 +53,7 @@ public:
     void InitializeDisplay(int width, int height, int bitCount) override;
     void FinalizeDisplay() override { displayReady_ = false; }
     bool CanDraw() const override { return displayReady_ && visible_; }
-    void Present(const BackSurface& picture) override;
+    void Present(const render::BackSurface& picture) override;
     void HideSystemPointer() override { systemPointerHidden_ = true; }
     PointerPoint PointerPosition() override { return pointer_; }
     void ShowMessage(MessageKind kind, std::string_view text) override;

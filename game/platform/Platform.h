@@ -11,9 +11,11 @@ namespace velkaris::assets {
 class SoundDevice;
 }
 
-namespace velkaris::game {
-
+namespace velkaris::render {
 class BackSurface;
+}
+
+namespace velkaris::game {
 
 struct PointerPoint {
     int x = 0;
@@ -37,7 +39,7 @@ public:
     // The display is set up and can show a picture (not minimised or hidden).
     virtual bool CanDraw() const = 0;
     // Shows the picture; nothing while it cannot draw.
-    virtual void Present(const BackSurface& picture) = 0;
+    virtual void Present(const render::BackSurface& picture) = 0;
     // No system pointer over the display: the game draws its own.
     virtual void HideSystemPointer() = 0;
 

@@ -11,17 +11,12 @@
 #include <string>
 
 #include "assets/Errors.h"
+#include "game/platform/FrameSchedule.h"
 #include "game/platform/MixerSoundDevice.h"
-#include "game/platform/Surface.h"
+#include "render/Surface.h"
 
 namespace velkaris::game {
 namespace {
-
-constexpr double kFallbackRefreshHz = 60.0;
-constexpr Uint32 kPlayClockIntervalMs = 1000;
-// How long the loop sleeps at most while no frame is due, so that it notices a change of the
-// timers made outside an event.
-constexpr Uint32 kIdleWaitMs = 100;
 
 double NowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -37,6 +32,13 @@ void PreferUtf8Locale() {
                       std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     std::setlocale(LC_CTYPE, previous.c_str());
     if (!utf8) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
+// Waiting for the refresh only smooths presenting while the display refreshes at least as often
+// as frames come (a 59.94 Hz display reports 59); on a slower one it would slow the game down.
+bool DisplayKeepsUpWithFrames() {
+    SDL_DisplayMode mode{};
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59;
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
     window_.reset(SDL_CreateWindow(title_.c_str(), 0, 0, windowWidth, windowHeight,
                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
     if (!window_) fail("Cannot make the window");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (DisplayKeepsUpWithFrames())
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("Cannot make the renderer");
     // The picture keeps its proportions; black bars fill the rest of the screen.
@@ -110,15 +113,14 @@ bool SdlPlatform::CanDraw() const {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void SdlPlatform::Present(const BackSurface& picture) {
-    presentWaited_ = false;
+void SdlPlatform::Present(const render::BackSurface& picture) {
     if (!CanDraw() || picture.Width() != width_ || picture.Height() != height_) return;
     const SDL_Surface& surface = picture.Raw();
-    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel565);
+    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(render::Pixel565);
     // An unchanged picture is already on screen; sending it again would only cost time.
     bool changed = mustPresent_;
     for (int y = 0; y < height_; ++y) {
-        const Pixel565* row = PixelRow(surface, y);
+        const render::Pixel565* row = render::PixelRow(surface, y);
         auto* shownRow = shown_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         if (std::memcmp(shownRow, row, rowBytes) != 0) {
             std::memcpy(shownRow, row, rowBytes);
@@ -130,10 +132,7 @@ void SdlPlatform::Present(const BackSurface& picture) {
     SDL_UpdateTexture(texture_.get(), nullptr, shown_.data(), static_cast<int>(rowBytes));
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    const double before = NowMs();
     SDL_RenderPresent(renderer_.get());
-    // A present that returns long before a refresh has passed did not wait for the display.
-    presentWaited_ = NowMs() - before > FramePeriod() / 4;
 }
 
 void SdlPlatform::HideSystemPointer() { SDL_ShowCursor(SDL_DISABLE); }
@@ -166,17 +165,6 @@ assets::SoundDevice* SdlPlatform::Sound() { return sound_.get(); }
 
 bool SdlPlatform::WindowActive() const {
     return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
-double SdlPlatform::FramePeriod() const {
-    SDL_DisplayMode mode{};
-    double hz = kFallbackRefreshHz;
-    if (window_) {
-        const int display = SDL_GetWindowDisplayIndex(window_.get());
-        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-            hz = mode.refresh_rate;
-    }
-    return 1000.0 / hz;
 }
 
 void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
@@ -215,42 +203,25 @@ void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
 }
 
 void SdlPlatform::Run(LoopHandlers& handlers) {
-    double nextFrame = NowMs();
-    double nextTick = 0;
-    unsigned clockStarts = handlers.PlayClock().Starts();
-    if (handlers.PlayClock().Enabled()) nextTick = NowMs() + kPlayClockIntervalMs;
-
+    FrameSchedule schedule(NowMs(), handlers.PlayClock());
     while (!handlers.Closed()) {
         SDL_Event event;
         while (!handlers.Closed() && SDL_PollEvent(&event)) Dispatch(event, handlers);
         if (handlers.Closed()) break;
 
-        double now = NowMs();
-        const Timer& clock = handlers.PlayClock();
-        if (clock.Starts() != clockStarts) {
-            clockStarts = clock.Starts();
-            nextTick = now + kPlayClockIntervalMs;
-        }
-        if (clock.Enabled() && now >= nextTick) {
-            handlers.PlayClockTick();
-            nextTick += kPlayClockIntervalMs;
-            if (nextTick <= now) nextTick = now + kPlayClockIntervalMs;
-            continue;
-        }
-
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();
-        if (framesRun && now >= nextFrame) {
-            handlers.Frame();
-            now = NowMs();
-            const double period = FramePeriod();
-            nextFrame = presentWaited_ ? now : std::max(nextFrame + period, now - period);
-            continue;
+        const LoopStep step = schedule.Next(NowMs(), framesRun, handlers.PlayClock());
+        switch (step.action) {
+            case LoopStep::Action::RunFrame:
+                handlers.Frame();
+                break;
+            case LoopStep::Action::TickPlayClock:
+                handlers.PlayClockTick();
+                break;
+            case LoopStep::Action::Wait:
+                if (SDL_WaitEventTimeout(&event, step.waitMs) == 1) Dispatch(event, handlers);
+                break;
         }
-
-        double waitUntil = framesRun ? nextFrame : now + kIdleWaitMs;
-        if (clock.Enabled()) waitUntil = std::min(waitUntil, nextTick);
-        const auto waitMs = static_cast<int>(std::ceil(std::max(waitUntil - now, 0.0)));
-        if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs) == 1) Dispatch(event, handlers);
     }
 }
 

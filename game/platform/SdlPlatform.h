@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/platform/Platform.h"
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
 namespace velkaris::game {
 
@@ -27,15 +27,15 @@ public:
     void InitializeDisplay(int width, int height, int bitCount) override;
     void FinalizeDisplay() override;
     bool CanDraw() const override;
-    void Present(const BackSurface& picture) override;
+    void Present(const render::BackSurface& picture) override;
     void HideSystemPointer() override;
     PointerPoint PointerPosition() override;
     void ShowMessage(MessageKind kind, std::string_view text) override;
     assets::SoundDevice* Sound() override;
 
-    // Runs events, the play clock and the frames until the window has closed. Frames follow
-    // the display's refresh (or 60 a second where presenting does not wait for it) and run only
-    // while the window is active; the play clock ticks every 1000 ms, active or not.
+    // Runs events, the play clock and the frames until the window has closed, sleeping between
+    // them. Frames come 60 a second, whatever the display's refresh, and only while the window is
+    // active; the play clock ticks every 1000 ms, active or not.
     void Run(LoopHandlers& handlers);
 
 private:
@@ -51,8 +51,6 @@ private:
 
     bool WindowActive() const;
     void Dispatch(const SDL_Event& event, LoopHandlers& handlers);
-    // Milliseconds between two frames.
-    double FramePeriod() const;
 
     std::string title_;
     bool videoStarted_ = false;
@@ -62,10 +60,8 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
     // The picture on screen, so that an unchanged frame is not sent to the display again.
-    std::vector<Pixel565> shown_;
+    std::vector<render::Pixel565> shown_;
     bool mustPresent_ = true;
-    // Whether the last present waited for the display's refresh.
-    bool presentWaited_ = false;
     bool leftButtonDown_ = false;
     PointerPoint pointer_;
     std::unique_ptr<MixerSoundDevice> sound_;

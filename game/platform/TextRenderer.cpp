@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "render/Rgb565.h"
+
 namespace velkaris::game {
 namespace {
 
@@ -43,17 +45,21 @@ TTF_Font* TextRenderer::FontOfSize(int pixelSize) {
     return font;
 }
 
-void TextRenderer::Draw(SDL_Surface& dest, int x, int y, std::string_view text, SDL_Color color,
-                        int pixelSize) {
+void TextRenderer::Draw(render::BackSurface& dest, int x, int y, std::string_view text,
+                        std::int32_t color, int pointSize) {
     if (text.empty()) return;
-    TTF_Font* font = FontOfSize(pixelSize);
+    // Points on a 96-dpi screen, rounded as the system does for font heights.
+    TTF_Font* font = FontOfSize((pointSize * 96 + 36) / 72);
     if (!font) return;
+    const std::uint32_t rgb = render::RgbFromColor(color);
+    const SDL_Color textColor{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                              static_cast<Uint8>(rgb), 255};
     const std::string copy(text);
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rendered(
-        TTF_RenderUTF8_Blended(font, copy.c_str(), color), SDL_FreeSurface);
+        TTF_RenderUTF8_Blended(font, copy.c_str(), textColor), SDL_FreeSurface);
     if (!rendered) return;
     SDL_Rect where{x, y, rendered->w, rendered->h};
-    SDL_BlitSurface(rendered.get(), nullptr, &dest, &where);
+    SDL_BlitSurface(rendered.get(), nullptr, &dest.Raw(), &where);
 }
 
 }  // namespace velkaris::game

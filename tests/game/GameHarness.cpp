@@ -70,7 +70,7 @@ std::vector<std::string> GameHarness::Sounds() {
     const assets::TGraphic* graphic = item.Picture().Graphic();
     if (!rect || !graphic) return ::testing::AssertionFailure() << item.Name() << " has no pattern " << pattern;
     const assets::RgbImage image = graphic->ToRgbImage();
-    const Pixel565 key = Rgb565FromColor(item.TransparentColor());
+    const render::Pixel565 key = render::Rgb565FromColor(item.TransparentColor());
     int compared = 0;
     for (int py = 0; py < rect->height; ++py) {
         for (int px = 0; px < rect->width; ++px) {
@@ -79,7 +79,7 @@ std::vector<std::string> GameHarness::Sounds() {
             if (sx < 0 || sy < 0 || sx >= 800 || sy >= 600 || skip.Contains(sx, sy)) continue;
             const auto index = static_cast<std::size_t>(rect->top + py) * static_cast<std::size_t>(image.width) +
                                static_cast<std::size_t>(rect->left + px);
-            const Pixel565 expected = Rgb565FromRgb(image.pixels[index]);
+            const render::Pixel565 expected = render::Rgb565FromRgb(image.pixels[index]);
             if (item.Transparent() && expected == key) continue;
             ++compared;
             if (Pixel(sx, sy) != expected) {

@@ -14,7 +14,7 @@
 #include "game/Application.h"
 #include "game/Form1.h"
 #include "game/platform/NullPlatform.h"
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
 namespace velkaris::game::testing {
 
@@ -60,7 +60,7 @@ public:
     std::vector<std::string> Sounds();
     void ClearSounds() { platform.Recorder()->ClearEvents(); }
 
-    Pixel565 Pixel(int x, int y) { return form.DXDraw1.Back().PixelAt(x, y); }
+    render::Pixel565 Pixel(int x, int y) { return form.DXDraw1.Back().PixelAt(x, y); }
     // Every drawn pixel of the item's pattern lies on the back surface with its top-left corner
     // at (x, y), outside skip.
     ::testing::AssertionResult ShowsPicture(assets::TPictureCollectionItem& item, int x, int y,

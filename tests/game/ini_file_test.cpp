@@ -1,7 +1,11 @@
 #include "game/platform/IniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "TempFolder.h"
@@ -73,6 +77,58 @@ TEST(IniFileTest, OversizedFileIsReadButNeverCutByAWrite) {
     EXPECT_EQ(file.ReadValue("S", "k", ""), "v");
     EXPECT_THROW(file.WriteValue("S", "k", "w"), EIniFileException);
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / "a.ini"), big.size());
+}
+
+TEST(IniFileTest, APipeCountsAsAMissingFileAndIsNeverWritten) {
+    TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.File("option.ini").c_str(), 0600), 0);
+    // Opening a pipe for reading waits for a writer; the alarm ends a hung test at once.
+    alarm(10);
+    IniFile file(folder.File("option.ini"));
+    EXPECT_EQ(file.ReadValue("OPTION", "autosave", "d"), "d");
+    EXPECT_THROW(file.WriteValue("OPTION", "autosave", "1"), EIniFileException);
+    alarm(0);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "option.ini"));
+}
+
+// The file size limit makes every write of more than a few bytes fail, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
+    TempFolder folder;
+    const std::string old = "[OPTION]\nautosave=0\nsoundeffect=1\n";
+    folder.Write("option.ini", old);
+    IniFile file(folder.File("option.ini"));
+    {
+        FileSizeLimit limit(8);
+        try {
+            file.WriteValue("OPTION", "autosave", "1");
+            FAIL() << "no error";
+        } catch (const EIniFileException& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + folder.File("option.ini"));
+        }
+    }
+    EXPECT_EQ(folder.Read("option.ini"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no leftovers";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using testing::GameHarness;
 
 constexpr Area kIntroArea{208, 250, 593, 350};
 
-int Brightness(Pixel565 pixel) { return (pixel >> 11) + ((pixel >> 5) & 0x3F) + (pixel & 0x1F); }
+int Brightness(render::Pixel565 pixel) { return (pixel >> 11) + ((pixel >> 5) & 0x3F) + (pixel & 0x1F); }
 
 int BrightnessOf(GameHarness& game, Area area) {
     int sum = 0;

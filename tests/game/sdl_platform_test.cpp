@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "game/platform/Surface.h"
+#include "render/Surface.h"
 
 namespace velkaris::game {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(SdlPlatformTest, TheDisplayComesUpAndGoes) {
     EXPECT_FALSE(platform.CanDraw());
     platform.InitializeDisplay(800, 600, 16);
     EXPECT_TRUE(platform.CanDraw());
-    BackSurface picture(800, 600);
+    render::BackSurface picture(800, 600);
     picture.FillColor(0x1234);
     platform.Present(picture);
     platform.Present(picture);

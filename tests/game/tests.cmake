@@ -5,8 +5,8 @@ endif()
 set(game_tests ${CMAKE_CURRENT_LIST_DIR})
 velkaris_add_test(game_ini_file_test SOURCES ${game_tests}/ini_file_test.cpp LIBS velkaris_game)
 velkaris_add_test(game_options_test SOURCES ${game_tests}/options_test.cpp LIBS velkaris_game)
-velkaris_add_test(game_surface_test SOURCES ${game_tests}/surface_test.cpp ${game_tests}/picture_surfaces_test.cpp
-  LIBS velkaris_game)
+velkaris_add_test(game_text_renderer_test SOURCES ${game_tests}/text_renderer_test.cpp LIBS velkaris_game)
+velkaris_add_test(game_frame_schedule_test SOURCES ${game_tests}/frame_schedule_test.cpp LIBS velkaris_game)
 velkaris_add_test(game_form_test
   SOURCES ${game_tests}/GameHarness.cpp ${game_tests}/startup_test.cpp ${game_tests}/menu_screens_test.cpp
           ${game_tests}/options_screen_test.cpp ${game_tests}/frame_test.cpp

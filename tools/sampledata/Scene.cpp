@@ -1,16 +1,10 @@
 #include "tools/sampledata/Scene.h"
 
+#include "board/DrawOrder.h"
+
 namespace velkaris::sampledata {
 
 namespace {
-
-void DrawAnchored(Image& screen, const Picture& picture, int pattern, int x0, int y0) {
-    if (pattern < 0 || pattern >= picture.PatternCount()) {
-        return;
-    }
-    const Image image = picture.Pattern(pattern);
-    screen.Draw(image, x0 - 46, y0 - image.Height() + 42);
-}
 
 const Picture* Find(const ArchiveArt& archive, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < archive.pictures.size()
@@ -18,45 +12,64 @@ const Picture* Find(const ArchiveArt& archive, int index) {
                : nullptr;
 }
 
-// Visits the cells diagonal by diagonal from the back, left to right along each, with the
-// screen position of each cell's top corner.
-template <class Visit>
-void ForEachCellBackToFront(int n, int viewOffsetX, int viewOffsetY, Visit visit) {
-    for (int s = 0; s <= 2 * n - 2; ++s) {
-        for (int i = 0; i < n; ++i) {
-            const int j = s - i;
-            if (j < 0 || j >= n) {
-                continue;
+// The cell's pictures in the board's drawing order, each anchored on the cell's top corner.
+class SceneDrawer {
+public:
+    SceneDrawer(Image& screen, int n, int viewOffsetX, int viewOffsetY)
+        : screen_(screen), n_(n), viewOffsetX_(viewOffsetX), viewOffsetY_(viewOffsetY) {}
+
+    template <class DrawCell>
+    void Pass(board::CellOrder order, DrawCell drawCell) const {
+        board::ForEachCellBackToFront(n_, order, [&](const board::CellVisit& visit) {
+            // The game draws the middle diagonal twice to no effect on its hard-edged pictures; the
+            // art's soft edges would blend a second time and darken.
+            if (visit.half == board::DrawHalf::Second && visit.i + visit.j == n_ - 1) {
+                return;
             }
-            visit(i, j, 46 * n + 46 * (i - j) - viewOffsetX, 21 * (i + j) - viewOffsetY);
-        }
+            drawCell(visit.i, visit.j);
+        });
     }
-}
+
+    void Draw(const Picture* picture, int pattern, int i, int j) const {
+        if (picture == nullptr || pattern < 0 || pattern >= picture->PatternCount()) {
+            return;
+        }
+        const Image image = picture->Pattern(pattern);
+        const board::TPoint top = board::CellTopCorner(board::kHalfCellWidth * n_, i, j);
+        const board::TPoint at = board::PictureAnchor(top, image.Height(), viewOffsetX_, viewOffsetY_);
+        screen_.Draw(image, at.X, at.Y);
+    }
+
+private:
+    Image& screen_;
+    int n_;
+    int viewOffsetX_;
+    int viewOffsetY_;
+};
 
 }  // namespace
 
 void DrawBoard(Image& screen, const PieceSet& pieces, const LevelBoard& board, int viewOffsetX, int viewOffsetY,
                int animFrame, const std::vector<int>& markers) {
     const int n = board.size;
-    ForEachCellBackToFront(n, viewOffsetX, viewOffsetY, [&](int i, int j, int x, int y) {
-        if (const Picture* tile = Find(pieces.surface, board.At(i, j).surface)) {
-            DrawAnchored(screen, *tile, 0, x, y);
-        }
+    const SceneDrawer drawer(screen, n, viewOffsetX, viewOffsetY);
+    drawer.Pass(board::CellOrder::Floor, [&](int i, int j) {
+        drawer.Draw(Find(pieces.surface, board.At(i, j).surface), 0, i, j);
     });
-    ForEachCellBackToFront(n, viewOffsetX, viewOffsetY, [&](int i, int j, int x, int y) {
+    drawer.Pass(board::CellOrder::GamePieces, [&](int i, int j) {
         const LevelCell& cell = board.At(i, j);
         if (cell.kind == KindLand) {
-            if (const Picture* p = Find(pieces.land, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
+            drawer.Draw(Find(pieces.land, cell.piece), 0, i, j);
         } else if (cell.kind == KindBall) {
-            if (const Picture* p = Find(pieces.ball, cell.piece)) DrawAnchored(screen, *p, 0, x, y);
+            drawer.Draw(Find(pieces.ball, cell.piece), 0, i, j);
         } else if (cell.kind == KindOther) {
-            if (const Picture* p = Find(pieces.other, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
+            drawer.Draw(Find(pieces.other, cell.piece), animFrame, i, j);
         } else if (cell.kind == KindObjectBall) {
-            if (const Picture* p = Find(pieces.target, cell.piece)) DrawAnchored(screen, *p, animFrame, x, y);
+            drawer.Draw(Find(pieces.target, cell.piece), animFrame, i, j);
         }
         const std::size_t k = static_cast<std::size_t>(i) * n + j;
         if (k < markers.size() && markers[k] >= 32 && markers[k] <= 35) {
-            DrawAnchored(screen, pieces.markers[static_cast<std::size_t>(markers[k] - 32)], animFrame, x, y);
+            drawer.Draw(&pieces.markers[static_cast<std::size_t>(markers[k] - 32)], animFrame, i, j);
         }
     });
 }

@@ -1,8 +1,8 @@
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
 #include <array>
 
-namespace velkaris::game {
+namespace velkaris::render {
 namespace {
 
 // The standard desktop scheme, as 0x00BBGGRR, indexed by system colour number.
@@ -24,4 +24,4 @@ std::uint32_t RgbFromColor(std::int32_t color) {
     return ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
 }
 
-}  // namespace velkaris::game
+}  // namespace velkaris::render

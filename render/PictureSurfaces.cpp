@@ -1,4 +1,4 @@
-#include "game/platform/PictureSurfaces.h"
+#include "render/PictureSurfaces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "assets/Errors.h"
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
-namespace velkaris::game {
+namespace velkaris::render {
 namespace {
 
 // Each picture is bounded by the decoder, but run-length data of a few bytes may declare a
@@ -94,4 +94,4 @@ void DrawPatternAlpha(assets::TPictureCollectionItem& item, BackSurface& dest,
         BlitScaledAlpha(*source->surface, source->rect, dest.Raw(), destRect, alpha);
 }
 
-}  // namespace velkaris::game
+}  // namespace velkaris::render

@@ -1,13 +1,11 @@
-#include "game/platform/Surface.h"
+#include "render/Surface.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include "game/platform/TextRenderer.h"
-
-namespace velkaris::game {
+namespace velkaris::render {
 namespace {
 
 int BlendChannel(int source, int dest, int alpha) {
@@ -97,10 +95,7 @@ void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& d
     }
 }
 
-BackSurface::BackSurface(int width, int height)
-    : surface_(MakeRgb565Surface(width, height)), text_(std::make_unique<TextRenderer>()) {}
-
-BackSurface::~BackSurface() = default;
+BackSurface::BackSurface(int width, int height) : surface_(MakeRgb565Surface(width, height)) {}
 
 void BackSurface::FillColor(Pixel565 value) { SDL_FillRect(surface_.get(), nullptr, value); }
 
@@ -130,19 +125,9 @@ void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
     }
 }
 
-void BackSurface::DrawText(int x, int y, std::string_view text, std::int32_t color,
-                           int pointSize) {
-    const std::uint32_t rgb = RgbFromColor(color);
-    const SDL_Color textColor{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                              static_cast<Uint8>(rgb), 255};
-    // Points on a 96-dpi screen, rounded as the system does for font heights.
-    const int pixelSize = (pointSize * 96 + 36) / 72;
-    text_->Draw(*surface_, x, y, text, textColor, pixelSize);
-}
-
 Pixel565 BackSurface::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
     return PixelRow(*surface_, y)[x];
 }
 
-}  // namespace velkaris::game
+}  // namespace velkaris::render

@@ -1,18 +1,17 @@
 #pragma once
-// 16-bit surfaces in system memory and the drawing operations the game uses on its back
-// surface. Nothing here needs a window: the same surfaces serve the real display and headless
-// runs.
+// 16-bit surfaces in system memory and the drawing operations both programs use on their back
+// surfaces. Nothing here needs a window or SDL's video start-up: the same surfaces serve the
+// game's display, the editor's board view and headless runs.
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
-namespace velkaris::game {
+namespace velkaris::render {
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -53,18 +52,18 @@ void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x,
 void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest,
                      const Rect& destRect, int alpha);
 
-class TextRenderer;
-
-// The 800 x 600 picture every frame is drawn into before it is shown.
+// The picture a frame is drawn into before it is shown: the game's 800 x 600 screen, or the
+// editor's board, which is made anew at the board's size on every grid reset.
 class BackSurface {
 public:
     BackSurface(int width, int height);
-    ~BackSurface();
-    BackSurface(const BackSurface&) = delete;
-    BackSurface& operator=(const BackSurface&) = delete;
 
     int Width() const noexcept { return surface_->w; }
     int Height() const noexcept { return surface_->h; }
+    // Bytes from one row to the next; rows may be padded, so this is not always Width() * 2.
+    int Pitch() const noexcept { return surface_->pitch; }
+    // The RGB565 pixels, Height() rows of Pitch() bytes, for showing them without a copy.
+    const std::uint8_t* Pixels() const noexcept { return static_cast<const std::uint8_t*>(surface_->pixels); }
     SDL_Surface& Raw() noexcept { return *surface_; }
     const SDL_Surface& Raw() const noexcept { return *surface_; }
 
@@ -72,14 +71,11 @@ public:
     void FillColor(Pixel565 value);
     // A one-pixel line from (x0, y0) towards (x1, y1), without its end point, clipped.
     void DrawLine(int x0, int y0, int x1, int y1, std::int32_t color);
-    // Text without background, its top-left corner at (x, y); pointSize as on a 96-dpi screen.
-    void DrawText(int x, int y, std::string_view text, std::int32_t color, int pointSize);
 
     Pixel565 PixelAt(int x, int y) const;
 
 private:
     SurfacePtr surface_;
-    std::unique_ptr<TextRenderer> text_;
 };
 
-}  // namespace velkaris::game
+}  // namespace velkaris::render

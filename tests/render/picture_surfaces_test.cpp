@@ -1,4 +1,4 @@
-#include "game/platform/PictureSurfaces.h"
+#include "render/PictureSurfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "assets/Errors.h"
 #include "assets/Stream.h"
 
-namespace velkaris::game {
+namespace velkaris::render {
 namespace {
 
 // A picture that claims a size and counts how often its pixels are asked for.
@@ -60,4 +60,4 @@ TEST(PictureSurfacesTest, ACollectionClaimingTooManyPixelsIsRefusedBeforeAnySurf
 }
 
 }  // namespace
-}  // namespace velkaris::game
+}  // namespace velkaris::render

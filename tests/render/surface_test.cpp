@@ -1,10 +1,10 @@
-#include "game/platform/Surface.h"
+#include "render/Surface.h"
 
 #include <gtest/gtest.h>
 
-#include "game/platform/Rgb565.h"
+#include "render/Rgb565.h"
 
-namespace velkaris::game {
+namespace velkaris::render {
 namespace {
 
 void SetPixel(SDL_Surface& surface, int x, int y, Pixel565 value) {
@@ -134,21 +134,17 @@ TEST(SurfaceTest, LinesLeaveOutTheirEndPoint) {
     EXPECT_EQ(back.PixelAt(5, 5), Rgb565(255, 0, 0));
 }
 
-TEST(SurfaceTest, TextIsDrawnWithoutBackground) {
-    BackSurface back(120, 30);
-    back.FillColor(Rgb565(0, 0, 255));
-    back.DrawText(2, 2, "Level12 DateTime", 0xFFFFFF, 8);
-    int white = 0;
-    int blue = 0;
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 120; ++x) {
-            white += back.PixelAt(x, y) == 0xFFFF;
-            blue += back.PixelAt(x, y) == Rgb565(0, 0, 255);
-        }
-    }
-    EXPECT_GT(white, 20);
-    EXPECT_GT(blue, 120 * 30 / 2);
+// The editor shows the pixels in place, row by row at the surface's pitch: rows of an odd width
+// are padded, so width x 2 would shear the picture.
+TEST(SurfaceTest, PixelsLieRowByRowAtThePitch) {
+    BackSurface back(5, 3);
+    ASSERT_GE(back.Pitch(), 5 * 2);
+    back.FillColor(0);
+    back.DrawLine(3, 2, 4, 2, 0xFFFFFF);
+    const auto* pixel = reinterpret_cast<const Pixel565*>(back.Pixels() + 2 * back.Pitch()) + 3;
+    EXPECT_EQ(*pixel, 0xFFFF);
+    EXPECT_EQ(back.PixelAt(3, 2), 0xFFFF);
 }
 
 }  // namespace
-}  // namespace velkaris::game
+}  // namespace velkaris::render

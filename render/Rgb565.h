@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace velkaris::game {
+namespace velkaris::render {
 
 using Pixel565 = std::uint16_t;
 
@@ -25,4 +25,4 @@ std::uint32_t RgbFromColor(std::int32_t color);
 
 inline Pixel565 Rgb565FromColor(std::int32_t color) { return Rgb565FromRgb(RgbFromColor(color)); }
 
-}  // namespace velkaris::game
+}  // namespace velkaris::render

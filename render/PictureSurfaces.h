@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "assets/PictureCollection.h"
-#include "game/platform/Surface.h"
+#include "render/Surface.h"
 
-namespace velkaris::game {
+namespace velkaris::render {
 
 // An item's surface: the whole picture in RGB565, with the item's colour key when it is
 // transparent.
@@ -44,4 +44,4 @@ void DrawPattern(assets::TPictureCollectionItem& item, BackSurface& dest, int x,
 void DrawPatternAlpha(assets::TPictureCollectionItem& item, BackSurface& dest,
                       const Rect& destRect, int pattern, int alpha);
 
-}  // namespace velkaris::game
+}  // namespace velkaris::render

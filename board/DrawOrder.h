@@ -1,0 +1,60 @@
+#pragma once
+// The order in which both programs draw a board back to front, and where a picture stands on its
+// cell. Pictures are taller than their cells, so a cell further back must be drawn before the
+// cells in front of it; the callers only paint what each visit hands them.
+
+#include <cstdint>
+
+#include "board/Board.h"
+#include "board/Records.h"
+
+namespace velkaris::board {
+
+// A diagonal is the cells with equal i + j, one screen row of diamonds. A pass visits two halves
+// of N diagonals each: the first ends with the diagonal i + j = N - 1, from the board's left
+// corner to its right corner, and the second starts with it again, so that diagonal is visited
+// twice and a pass makes N * (N + 1) visits.
+enum class DrawHalf { First, Second };
+
+enum class CellOrder {
+    // Every diagonal from left to right: the game's floor pass and both of the editor's passes.
+    Floor,
+    // The game's piece pass: the first half's diagonals from right to left, the second as Floor.
+    GamePieces,
+};
+
+struct CellVisit {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    DrawHalf half = DrawHalf::First;
+
+    bool operator==(const CellVisit&) const = default;
+};
+
+// Calls visit(CellVisit) for every visit of a pass over a square board of n cells a side.
+template <class Visit>
+void ForEachCellBackToFront(std::int32_t n, CellOrder order, Visit&& visit)
+{
+    for (std::int32_t s = 0; s < n; ++s) {
+        for (std::int32_t k = 0; k <= s; ++k) {
+            const std::int32_t i = order == CellOrder::GamePieces ? s - k : k;
+            visit(CellVisit{i, s - i, DrawHalf::First});
+        }
+    }
+    for (std::int32_t t = 0; t < n; ++t) {
+        for (std::int32_t i = t; i < n; ++i) {
+            visit(CellVisit{i, n - 1 + t - i, DrawHalf::Second});
+        }
+    }
+}
+
+// Screen position of the top-left corner of a picture itemHeight pixels high drawn on the cell
+// whose top corner is topCorner: its left edge on the cell's left corner, its lowest row just
+// above the cell's bottom corner.
+constexpr TPoint PictureAnchor(TPoint topCorner, std::int32_t itemHeight, std::int32_t viewOffsetX,
+                               std::int32_t viewOffsetY) noexcept
+{
+    return {topCorner.X - viewOffsetX - kHalfCellWidth, topCorner.Y - viewOffsetY - itemHeight + kCellHeight};
+}
+
+}  // namespace velkaris::board

@@ -1,0 +1,67 @@
+#include "board/DrawOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "BoardFixtures.h"
+
+namespace velkaris::board {
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+struct Halves {
+    Cells first;
+    Cells second;
+};
+
+Halves Visits(std::int32_t n, CellOrder order)
+{
+    Halves halves;
+    ForEachCellBackToFront(n, order, [&](const CellVisit& visit) {
+        (visit.half == DrawHalf::First ? halves.first : halves.second).emplace_back(visit.i, visit.j);
+    });
+    return halves;
+}
+
+TEST(DrawOrderTest, ThreeByThreeBoardInBothOrders)
+{
+    const Cells second = {{0, 2}, {1, 1}, {2, 0}, {1, 2}, {2, 1}, {2, 2}};
+    const struct {
+        CellOrder order;
+        Cells first;
+    } cases[] = {
+        {CellOrder::Floor, {{0, 0}, {0, 1}, {1, 0}, {0, 2}, {1, 1}, {2, 0}}},
+        {CellOrder::GamePieces, {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}}},
+    };
+    for (const auto& c : cases) {
+        const Halves halves = Visits(3, c.order);
+        EXPECT_EQ(halves.first, c.first);
+        EXPECT_EQ(halves.second, second);
+    }
+}
+
+TEST(DrawOrderTest, APassOverFifteenCellsVisitsTheMiddleDiagonalTwice)
+{
+    for (const CellOrder order : {CellOrder::Floor, CellOrder::GamePieces}) {
+        const Halves halves = Visits(15, order);
+        EXPECT_EQ(halves.first.size() + halves.second.size(), 15u * 16u);
+        EXPECT_EQ(halves.first.back().first + halves.first.back().second, 14);
+        EXPECT_EQ(halves.second.front().first + halves.second.front().second, 14);
+    }
+}
+
+TEST(DrawOrderTest, PicturesStandOnTheirCellsLeftCorner)
+{
+    const Board board = ResetAt(15);
+    ASSERT_EQ(board.ViewOffsetX, 290);
+    ASSERT_EQ(board.ViewOffsetY, 15);
+    const TPoint top = board.CellShapes[0][0].TopCorner;
+    EXPECT_EQ(PictureAnchor(top, 42, board.ViewOffsetX, board.ViewOffsetY), (TPoint{354, -15}));
+    EXPECT_EQ(PictureAnchor(top, 70, board.ViewOffsetX, board.ViewOffsetY), (TPoint{354, -43}));
+}
+
+}  // namespace
+}  // namespace velkaris::board

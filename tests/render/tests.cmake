@@ -1,0 +1,4 @@
+# The shared surfaces and blits, without the game.
+set(render_tests ${CMAKE_CURRENT_LIST_DIR})
+velkaris_add_test(render_surface_test SOURCES ${render_tests}/surface_test.cpp ${render_tests}/picture_surfaces_test.cpp
+  LIBS velkaris_render)
