@@ -25,6 +25,7 @@ void EditorModel::ResetGrid()
 {
     board::Board& board = State.Board;
     State.SelectedPiece = "0";
+    reportedMissingItems_.clear();
     board.ResizeArrays();
     board.EmptyCells();
     board.SetPixelSize();

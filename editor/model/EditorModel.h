@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/PictureCollection.h"
@@ -15,6 +17,7 @@
 #include "editor/model/EditorHost.h"
 #include "editor/model/EditorTexts.h"
 #include "editor/model/Palette.h"
+#include "render/Surface.h"
 
 namespace velkaris::editor {
 
@@ -68,7 +71,11 @@ public:
     // palettes built so far, the last one perhaps cut short, are returned all the same.
     std::vector<Palette> Show();
 
-    // One frame's step of the animation counters.
+    // One frame drawn into back, which has the drawing control's size: black, the white
+    // lattice, floor tiles and pieces; then the animation counters step on.
+    void DrawFrame(render::BackSurface& back);
+    void DrawGrid(render::BackSurface& back) const;
+    void DrawPieces(render::BackSurface& back);
     void AdvanceAnimation() noexcept;
 
     // A kind button: its page, then item 0.
@@ -96,10 +103,15 @@ private:
     void BuildPalette(std::vector<Palette>& palettes, const KindPage& kind);
     void SaveTo(bool askForName);
     std::int32_t SelectedPieceValue() const;
+    void DrawItem(render::BackSurface& back, std::size_t page, std::int32_t index, board::CellIndex cell,
+                  std::int32_t pattern);
 
     EditorHost& host_;
     std::string programFolder_;
     std::array<assets::TPictureCollection, kKindPages.size()> imageLists_;
+    // Pictures a cell names that its list does not have, as (page, index), each reported once
+    // per board.
+    std::set<std::pair<std::size_t, std::int32_t>> reportedMissingItems_;
 };
 
 }  // namespace velkaris::editor

@@ -20,6 +20,8 @@ struct KindPage {
     std::string_view Page;
     std::string_view ArchiveFile;
     std::string_view ScrollBox;
+    // Drawn with the animation's pattern rather than pattern 0.
+    bool Animated = false;
 };
 
 inline constexpr std::string_view kLandPage = "0";
@@ -30,12 +32,14 @@ inline constexpr std::string_view kSurfacePage = "4";
 
 // In the order the palettes are built and the image lists loaded.
 inline constexpr std::array<KindPage, 5> kKindPages = {{
-    {kLandPage, "land.dxg", "ScrollBox1"},
-    {kBallPage, "ball.dxg", "ScrollBox2"},
-    {kOtherPage, "anm.dxg", "ScrollBox3"},
-    {kObjectBallPage, "objectball.dxg", "ScrollBox4"},
-    {kSurfacePage, "surface.dxg", "ScrollBox5"},
+    {kLandPage, "land.dxg", "ScrollBox1", false},
+    {kBallPage, "ball.dxg", "ScrollBox2", false},
+    {kOtherPage, "anm.dxg", "ScrollBox3", true},
+    {kObjectBallPage, "objectball.dxg", "ScrollBox4", true},
+    {kSurfacePage, "surface.dxg", "ScrollBox5", false},
 }};
+// The pages before the floor page are the piece kinds.
+inline constexpr std::size_t kSurfacePageIndex = 4;
 
 // Position of a page in kKindPages; nothing for a name that is no page.
 std::optional<std::size_t> KindPageIndex(std::string_view page) noexcept;

@@ -49,9 +49,9 @@ inline Bytes DibPicture(int width, int height, const std::function<std::uint32_t
     return data.Data();
 }
 
-inline Bytes PlainDibPicture(int width = 92, int height = 70)
+inline Bytes PlainDibPicture(int width = 92, int height = 70, std::uint32_t rgb = 0x336699)
 {
-    return DibPicture(width, height, [](int, int) { return 0x336699u; });
+    return DibPicture(width, height, [rgb](int, int) { return rgb; });
 }
 
 // Picture data of JPEG bytes.
@@ -65,6 +65,8 @@ inline Bytes JpegPicture(const Bytes& jpeg)
 struct ArchiveItem {
     std::string Name;
     Bytes PictureData;  // none: an empty picture
+    std::int32_t PatternWidth = 0;
+    std::int32_t PatternHeight = 0;
 };
 
 inline Bytes ImageArchive(const std::vector<ArchiveItem>& items)
@@ -75,6 +77,9 @@ inline Bytes ImageArchive(const std::vector<ArchiveItem>& items)
         archive.Item();
         if (!item.Name.empty()) {
             archive.Path("Name").String(item.Name);
+        }
+        if (item.PatternWidth != 0) {
+            archive.Path("PatternHeight").Int32(item.PatternHeight).Path("PatternWidth").Int32(item.PatternWidth);
         }
         if (!item.PictureData.empty()) {
             archive.Path("Picture.Data").Binary(item.PictureData);

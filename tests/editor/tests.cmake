@@ -6,6 +6,7 @@ set(editor_tests ${CMAKE_CURRENT_LIST_DIR})
 velkaris_add_test(editor_model_test
   SOURCES ${editor_tests}/text_to_integer_test.cpp ${editor_tests}/editor_model_test.cpp
           ${editor_tests}/placing_test.cpp ${editor_tests}/palette_test.cpp ${editor_tests}/level_commands_test.cpp
+          ${editor_tests}/frame_test.cpp
   LIBS velkaris_editor_model)
 # Start-up and the palette tests read the sample data and its about picture.
 add_dependencies(editor_model_test velkaris_sampledata_run)
