@@ -2,9 +2,18 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace velkaris::editor {
+
+namespace {
+
+constexpr int kPixelsPerBand = 32 * 1024;
+
+}  // namespace
 
 DrawSurface::DrawSurface(QWidget* parent)
     : QWidget(parent), device_([this] { return initialized_; })
@@ -61,20 +70,34 @@ void DrawSurface::SetSurfaceSize(int width, int height)
     update();
 }
 
+void DrawSurface::ClipToVisiblePart()
+{
+    const QRect visible = visibleRegion().boundingRect();
+    back_->ClipTo({visible.x(), visible.y(), visible.width(), visible.height()});
+}
+
 void DrawSurface::PresentFrame()
 {
     update();
 }
 
-void DrawSurface::paintEvent(QPaintEvent*)
+void DrawSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QRect exposed = event->rect();
     if (!back_) {
-        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(exposed, Qt::black);
         return;
     }
     const QImage pixels(back_->Pixels(), back_->Width(), back_->Height(), back_->Pitch(), QImage::Format_RGB16);
-    painter.drawImage(0, 0, pixels);
+    // A screen of another depth makes Qt convert the pixels as it draws them, and a large
+    // conversion is spread over its thread pool. Sixty times a second, waking the pool costs
+    // more than the conversion itself, so the picture goes in bands small enough for one thread.
+    const int bandHeight = std::max(1, kPixelsPerBand / std::max(1, exposed.width()));
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandHeight) {
+        const QRect band(exposed.left(), top, exposed.width(), std::min(bandHeight, exposed.bottom() + 1 - top));
+        painter.drawImage(band, pixels, band);
+    }
 }
 
 void DrawSurface::mousePressEvent(QMouseEvent* event)

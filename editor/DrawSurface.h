@@ -36,6 +36,9 @@ public:
     // The control's size; the back surface always has it.
     void SetSurfaceSize(int width, int height);
     render::BackSurface& Back() noexcept { return *back_; }
+    // Limits the next drawing to the part of the control the window shows: the board is larger
+    // than its scroll box, and what cannot be seen need not be drawn sixty times a second.
+    void ClipToVisiblePart();
     // Shows the back surface as it now is.
     void PresentFrame();
 

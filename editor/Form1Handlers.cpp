@@ -26,6 +26,7 @@ void TForm1::DXTimer1Timer()
     }
     try {
         DXDraw1->SetSurfaceSize(Model.State.SurfaceWidth, Model.State.SurfaceHeight);
+        DXDraw1->ClipToVisiblePart();
         Model.DrawFrame(DXDraw1->Back());
     } catch (const std::exception& error) {
         // What was drawn before the error is shown all the same; the timer stays on.

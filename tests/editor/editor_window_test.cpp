@@ -66,12 +66,14 @@ TEST_F(EditorWindowTest, StartsWithItsLayoutPalettesAndTheLatticeOverTheSampleDa
         EXPECT_EQ(group->checkedButton(), nullptr);
     }
 
-    // What the frame draws is what the control shows: the top corner of cell [0][0] in white.
+    // What the frame draws is what the control shows: the board's left corner in white, one
+    // pixel in from the surface's edge, where the scroll box first shows the board.
     form.DXTimer1Timer();
-    EXPECT_EQ(form.DXDraw1->Back().PixelAt(691, 1), render::Rgb565(255, 255, 255));
-    const QImage shown = form.DXDraw1->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(691, 1), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(691, 22), QColor(Qt::black));
+    EXPECT_EQ(form.DXDraw1->Back().PixelAt(1, 316), render::Rgb565(255, 255, 255));
+    const QImage shown = form.DXDraw1->grab(QRect(0, 0, 400, 400)).toImage();
+    EXPECT_EQ(shown.pixelColor(1, 316), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(0, 316), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(47, 316), QColor(Qt::black));
 }
 
 TEST_F(EditorWindowTest, PlacesAndErasesWithTheMouse)
