@@ -5,6 +5,7 @@
 #include <new>
 
 #include "assets/Errors.h"
+#include "board/ByteImage.h"
 
 namespace velkaris::assets {
 
@@ -65,14 +66,13 @@ void ArchiveInput::ReadBytes(void* destination, std::size_t count) {
 std::uint16_t ArchiveInput::ReadU16() {
     std::uint8_t b[2];
     ReadBytes(b, sizeof b);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    return board::LoadLittleEndian<std::uint16_t>(b);
 }
 
 std::uint32_t ArchiveInput::ReadU32() {
     std::uint8_t b[4];
     ReadBytes(b, sizeof b);
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return board::LoadLittleEndian<std::uint32_t>(b);
 }
 
 std::uint64_t ArchiveInput::Remaining() {

@@ -14,6 +14,7 @@
 #include "assets/Errors.h"
 #include "assets/ItemName.h"
 #include "assets/ValueTag.h"
+#include "board/ByteImage.h"
 
 namespace velkaris::assets {
 
@@ -292,7 +293,7 @@ void ReadComponentWithHeader(TStream& stream, TComponent& root) {
         if (n == 0) break;
         got += n;
     }
-    const auto resourceType = static_cast<std::uint16_t>(header[1] | (header[2] << 8));
+    const auto resourceType = board::LoadLittleEndian<std::uint16_t>(std::span(header).subspan(1));
     // A file too short to hold the marker and the resource type is no archive, even when the
     // zero fill behind its last byte would complete the type.
     if (got < 3 || header[0] != kResourceHeaderMarker || resourceType != kResourceTypeComponent) {

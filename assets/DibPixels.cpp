@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "board/ByteImage.h"
+
 namespace velkaris::assets {
 
 namespace {
@@ -39,32 +41,32 @@ constexpr auto kWiden6 = WidenTable<6>();
 constexpr std::uint32_t Widen5(std::uint32_t v) { return kWiden5[v]; }
 constexpr std::uint32_t Widen6(std::uint32_t v) { return kWiden6[v]; }
 
+template <std::integral T>
+T LoadAt(Row p) {
+    return board::LoadLittleEndian<T>({p, sizeof(T)});
+}
+
 void ConvertRow555(Row row, std::uint32_t* out, int width) {
     for (int x = 0; x < width; ++x) {
-        const std::uint32_t v = static_cast<std::uint32_t>(row[2 * x] | (row[2 * x + 1] << 8));
+        const std::uint32_t v = LoadAt<std::uint16_t>(row + 2 * x);
         out[x] = (Widen5((v >> 10) & 31) << 16) | (Widen5((v >> 5) & 31) << 8) | Widen5(v & 31);
     }
 }
 
 void ConvertRow565(Row row, std::uint32_t* out, int width) {
     for (int x = 0; x < width; ++x) {
-        const std::uint32_t v = static_cast<std::uint32_t>(row[2 * x] | (row[2 * x + 1] << 8));
+        const std::uint32_t v = LoadAt<std::uint16_t>(row + 2 * x);
         out[x] = (Widen5((v >> 11) & 31) << 16) | (Widen6((v >> 5) & 63) << 8) | Widen5(v & 31);
     }
-}
-
-std::uint32_t LoadLittle32(Row p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 void ConvertRow24(Row row, std::uint32_t* out, int width) {
     int x = 0;
     // Four pixels are twelve bytes: three whole words, unpacked without per-byte work.
     for (; x + 4 <= width; x += 4, row += 12) {
-        const std::uint32_t a = LoadLittle32(row);      // b0 g0 r0 b1
-        const std::uint32_t b = LoadLittle32(row + 4);  // g1 r1 b2 g2
-        const std::uint32_t c = LoadLittle32(row + 8);  // r2 b3 g3 r3
+        const std::uint32_t a = LoadAt<std::uint32_t>(row);      // b0 g0 r0 b1
+        const std::uint32_t b = LoadAt<std::uint32_t>(row + 4);  // g1 r1 b2 g2
+        const std::uint32_t c = LoadAt<std::uint32_t>(row + 8);  // r2 b3 g3 r3
         out[x] = a & 0xFFFFFF;
         out[x + 1] = (a >> 24) | ((b & 0xFFFF) << 8);
         out[x + 2] = (b >> 16) | ((c & 0xFF) << 16);
@@ -76,7 +78,7 @@ void ConvertRow24(Row row, std::uint32_t* out, int width) {
 }
 
 void ConvertRow32(Row row, std::uint32_t* out, int width) {
-    for (int x = 0; x < width; ++x, row += 4) out[x] = LoadLittle32(row) & 0xFFFFFF;
+    for (int x = 0; x < width; ++x, row += 4) out[x] = LoadAt<std::uint32_t>(row) & 0xFFFFFF;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "assets/Errors.h"
 #include "assets/Rle.h"
 #include "assets/Stream.h"
+#include "board/ByteImage.h"
 
 namespace velkaris::assets {
 
@@ -26,19 +27,8 @@ constexpr std::uint32_t kCompressionBitFields = 3;
 [[noreturn]] void ThrowInvalidDib() { throw EInvalidGraphic("DIB is invalid"); }
 [[noreturn]] void ThrowReadError() { throw EReadError(std::string(kStreamReadError)); }
 
-std::uint32_t LoadU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-void StoreU16(std::uint8_t* p, std::uint16_t value) {
-    p[0] = static_cast<std::uint8_t>(value);
-    p[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void StoreU32(std::uint8_t* p, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
+using board::LoadLittleEndian;
+using board::StoreLittleEndian;
 
 bool UsesMasks(int bitCount) { return bitCount == 16 || bitCount == 32; }
 
@@ -130,14 +120,16 @@ int ColorEntryCount(const DibHeader& header) {
     return std::min(count, 256);
 }
 
+// Four-byte entries go into the table as stored, reserved byte and all, so that the info block and
+// every image written from it hold the file's own table; only three-byte entries are widened.
 int ReadColorTable(TStream& stream, const DibHeader& header, DibColorTable& table) {
     const int count = ColorEntryCount(header);
-    const int entrySize = header.core ? 3 : 4;
+    const std::size_t entrySize = header.core ? 3 : 4;
     std::uint8_t raw[256 * 4];
-    stream.ReadBuffer(raw, static_cast<std::size_t>(count * entrySize));
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t* entry = raw + i * entrySize;
-        table[static_cast<std::size_t>(i)] = RgbToQuad(entry[2], entry[1], entry[0]);
+    stream.ReadBuffer(raw, static_cast<std::size_t>(count) * entrySize);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const std::span<const std::uint8_t> entry(raw + i * entrySize, entrySize);
+        table[i] = header.core ? RgbToQuad(entry[2], entry[1], entry[0]) : LoadLittleEndian<RgbQuad>(entry);
     }
     return count;
 }
@@ -154,7 +146,8 @@ TDIBSharedImage::TDIBSharedImage() {
 std::shared_ptr<TDIBSharedImage> TDIBSharedImage::ConstructEmpty() { return std::make_shared<TDIBSharedImage>(); }
 
 std::uint32_t TDIBSharedImage::InfoCompression() const noexcept {
-    return infoBlock_.size() >= kInfoHeaderSize ? LoadU32(infoBlock_.data() + 16) : kCompressionNone;
+    return infoBlock_.size() >= kInfoHeaderSize ? LoadLittleEndian<std::uint32_t>(std::span(infoBlock_).subspan(16))
+                                                : kCompressionNone;
 }
 
 const std::uint8_t* TDIBSharedImage::TopRow() const noexcept {
@@ -162,7 +155,9 @@ const std::uint8_t* TDIBSharedImage::TopRow() const noexcept {
     return bits_.get() + static_cast<std::size_t>(height_ - 1) * static_cast<std::size_t>(rowBytes_);
 }
 
-void TDIBSharedImage::SetImageSizeInInfoBlock(std::uint32_t size) { StoreU32(infoBlock_.data() + 20, size); }
+void TDIBSharedImage::SetImageSizeInInfoBlock(std::uint32_t size) {
+    StoreLittleEndian(std::span(infoBlock_).subspan(20), size);
+}
 
 void TDIBSharedImage::AllocatePixelMemory(std::size_t size, bool inMemory, bool zeroPixels) {
     try {
@@ -202,18 +197,18 @@ void TDIBSharedImage::Allocate(int width, int height, int bitCount, const PixelF
     }
     colorTableOffset_ = kInfoHeaderSize + (UsesMasks(bitCount) ? kMasksSize : 0);
     infoBlock_.assign(static_cast<std::size_t>(colorTableOffset_ + 4 * paletteCount_), 0);
-    std::uint8_t* info = infoBlock_.data();
-    StoreU32(info, kInfoHeaderSize);
-    StoreU32(info + 4, static_cast<std::uint32_t>(width));
-    StoreU32(info + 8, static_cast<std::uint32_t>(height));
-    StoreU16(info + 12, 1);
-    StoreU16(info + 14, static_cast<std::uint16_t>(bitCount));
-    StoreU32(info + 16, compression);
+    const std::span<std::uint8_t> info(infoBlock_);
+    StoreLittleEndian(info, static_cast<std::uint32_t>(kInfoHeaderSize));
+    StoreLittleEndian(info.subspan(4), static_cast<std::int32_t>(width));
+    StoreLittleEndian(info.subspan(8), static_cast<std::int32_t>(height));
+    StoreLittleEndian(info.subspan(12), std::uint16_t{1});
+    StoreLittleEndian(info.subspan(14), static_cast<std::uint16_t>(bitCount));
+    StoreLittleEndian(info.subspan(16), compression);
     SetImageSizeInInfoBlock(static_cast<std::uint32_t>(imageSize_));
     if (UsesMasks(bitCount)) {
-        StoreU32(info + 40, format.RedMask);
-        StoreU32(info + 44, format.GreenMask);
-        StoreU32(info + 48, format.BlueMask);
+        StoreLittleEndian(info.subspan(40), format.RedMask);
+        StoreLittleEndian(info.subspan(44), format.GreenMask);
+        StoreLittleEndian(info.subspan(48), format.BlueMask);
     }
 
     colorTable_ = colorTable;
@@ -230,7 +225,7 @@ void TDIBSharedImage::ReadDibData(TStream& stream, bool inMemory, std::optional<
     const std::size_t got = ReadUpTo(stream, sizeBytes, sizeof sizeBytes);
     if (got == 0) return;
     if (got < sizeof sizeBytes) ThrowInvalidDib();
-    const DibHeader header = ReadHeader(stream, LoadU32(sizeBytes));
+    const DibHeader header = ReadHeader(stream, LoadLittleEndian<std::uint32_t>(sizeBytes));
 
     PixelFormat format;
     if (header.compression == kCompressionBitFields) {
@@ -318,7 +313,8 @@ void TDIBSharedImage::SetColorTable(const DibColorTable& table) {
 
 void TDIBSharedImage::StoreColorTableInInfoBlock() {
     for (int i = 0; i < paletteCount_; ++i) {
-        StoreU32(infoBlock_.data() + colorTableOffset_ + 4 * i, colorTable_[static_cast<std::size_t>(i)]);
+        StoreLittleEndian(std::span(infoBlock_).subspan(static_cast<std::size_t>(colorTableOffset_ + 4 * i)),
+                          colorTable_[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "assets/Errors.h"
+#include "board/ByteImage.h"
 
 namespace velkaris::assets {
 
@@ -53,35 +54,37 @@ std::uint8_t TStream::ReadU8() {
     return b;
 }
 
-std::uint16_t TStream::ReadU16() {
-    std::uint8_t b[2];
-    ReadBuffer(b, 2);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+namespace {
+
+template <std::integral T>
+T ReadLittleEndian(TStream& stream) {
+    std::uint8_t bytes[sizeof(T)];
+    stream.ReadBuffer(bytes, sizeof bytes);
+    return board::LoadLittleEndian<T>(bytes);
 }
 
-std::uint32_t TStream::ReadU32() {
-    std::uint8_t b[4];
-    ReadBuffer(b, 4);
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+template <std::integral T>
+void WriteLittleEndian(TStream& stream, T value) {
+    std::uint8_t bytes[sizeof(T)];
+    board::StoreLittleEndian(bytes, value);
+    stream.WriteBuffer(bytes, sizeof bytes);
 }
 
-std::int32_t TStream::ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
+}  // namespace
+
+std::uint16_t TStream::ReadU16() { return ReadLittleEndian<std::uint16_t>(*this); }
+
+std::uint32_t TStream::ReadU32() { return ReadLittleEndian<std::uint32_t>(*this); }
+
+std::int32_t TStream::ReadI32() { return ReadLittleEndian<std::int32_t>(*this); }
 
 void TStream::WriteU8(std::uint8_t value) { WriteBuffer(&value, 1); }
 
-void TStream::WriteU16(std::uint16_t value) {
-    const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
-    WriteBuffer(b, 2);
-}
+void TStream::WriteU16(std::uint16_t value) { WriteLittleEndian(*this, value); }
 
-void TStream::WriteU32(std::uint32_t value) {
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-    WriteBuffer(b, 4);
-}
+void TStream::WriteU32(std::uint32_t value) { WriteLittleEndian(*this, value); }
 
-void TStream::WriteI32(std::int32_t value) { WriteU32(static_cast<std::uint32_t>(value)); }
+void TStream::WriteI32(std::int32_t value) { WriteLittleEndian(*this, value); }
 
 std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
     return CopyOut(bytes_, position_, buffer, count);
@@ -110,7 +113,7 @@ std::int64_t TBytesViewStream::Seek(std::int64_t offset, SeekOrigin origin) {
     return position_;
 }
 
-TFileStream::TFileStream(const std::string& fileName, Mode mode) {
+TFileStream::TFileStream(const std::string& fileName, Mode mode) : mode_(mode) {
     if (mode == Mode::OpenRead) {
         struct stat info {};
         if (::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
@@ -136,10 +139,18 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
 }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin) {
+    // A position the file system cannot give is an error, not a number: a caller told it had
+    // moved there would read or write at the old place.
     const std::int64_t current = ::ftello(file_);
-    const std::int64_t target = SeekTarget(current < 0 ? 0 : current, Size(), offset, origin);
-    if (target != current) ::fseeko(file_, static_cast<off_t>(target), SEEK_SET);
+    if (current < 0) ThrowStreamError();
+    const std::int64_t target = SeekTarget(current, Size(), offset, origin);
+    if (target != current && ::fseeko(file_, static_cast<off_t>(target), SEEK_SET) != 0) ThrowStreamError();
     return target;
+}
+
+void TFileStream::ThrowStreamError() const {
+    if (mode_ == Mode::OpenRead) throw EReadError(std::string(kStreamReadError));
+    throw EWriteError(std::string(kStreamWriteError));
 }
 
 std::int64_t TFileStream::Size() {

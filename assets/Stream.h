@@ -97,10 +97,15 @@ public:
 
     std::size_t Read(void* buffer, std::size_t count) override;
     std::size_t Write(const void* buffer, std::size_t count) override;
+    // A seek the file system refuses raises the stream's error ("Stream read error" for a file
+    // opened for reading, "Stream write error" for one created) and leaves the position as it was.
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
     std::int64_t Size() override;
 
 private:
+    [[noreturn]] void ThrowStreamError() const;
+
+    Mode mode_;
     std::FILE* file_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/Errors.h"
+#include "board/ByteImage.h"
 
 namespace velkaris::assets {
 
@@ -21,11 +22,6 @@ constexpr std::size_t kRiffHeaderBytes = 12;
 constexpr std::size_t kChunkHeaderBytes = 8;
 
 bool HasId(const std::uint8_t* bytes, const char (&id)[5]) noexcept { return std::memcmp(bytes, id, 4) == 0; }
-
-std::uint32_t U32At(const std::uint8_t* bytes) noexcept {
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
 
 [[noreturn]] void ThrowReadError() { throw EReadError(std::string(kStreamReadError)); }
 
@@ -90,8 +86,8 @@ void TWaveStream::OpenForReading() {
     for (;;) {
         std::uint8_t header[kChunkHeaderBytes] = {};
         source_->Read(header, sizeof header);
-        if (U32At(header) == 0) break;
-        const std::uint32_t size = U32At(header + 4);
+        if (board::LoadLittleEndian<std::uint32_t>(header) == 0) break;
+        const auto size = board::LoadLittleEndian<std::uint32_t>(std::span(header).subspan(4));
         if (HasId(header, "fmt ")) {
             ReadFmtChunk(size);
         } else if (HasId(header, "data")) {

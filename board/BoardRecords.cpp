@@ -57,15 +57,15 @@ void AppendBoardRecords(std::vector<std::uint8_t>& out, const Board& board)
 std::int32_t ReadInt32Over(ByteSource& source, std::int32_t previous)
 {
     std::array<std::uint8_t, 4> image{};
-    StoreInt32(image, previous);
+    StoreLittleEndian(image, previous);
     source.Read(image);
-    return LoadInt32(image);
+    return LoadLittleEndian<std::int32_t>(image);
 }
 
 void AppendInt32(std::vector<std::uint8_t>& out, std::int32_t value)
 {
     std::array<std::uint8_t, 4> image{};
-    StoreInt32(image, value);
+    StoreLittleEndian(image, value);
     out.insert(out.end(), image.begin(), image.end());
 }
 

@@ -1,29 +1,39 @@
 #pragma once
-// Little-endian integers inside record byte images. Records are always converted field by field,
-// so their layout on disk never depends on how the compiler lays out a struct.
+// Little-endian integers inside byte images. Every binary format both programs read or write (the
+// level file, the archives, pictures and waves) stores its numbers this way, and records are
+// always converted field by field, so no layout on disk depends on the host or on how the
+// compiler lays out a struct.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 namespace velkaris::board {
 
-inline std::int32_t LoadInt32(std::span<const std::uint8_t, 4> bytes) noexcept
+// The integer held in the first sizeof(T) bytes, which the caller guarantees are there.
+template <std::integral T>
+constexpr T LoadLittleEndian(std::span<const std::uint8_t> bytes) noexcept
 {
-    const std::uint32_t value = static_cast<std::uint32_t>(bytes[0]) |
-                                (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                                (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                                (static_cast<std::uint32_t>(bytes[3]) << 24);
-    return static_cast<std::int32_t>(value);
+    using Bits = std::make_unsigned_t<T>;
+    // One expression of all the bytes, not a loop: the compiler turns it into a single load, which
+    // the pixel-row converters depend on.
+    const auto bits = [bytes]<std::size_t... I>(std::index_sequence<I...>) {
+        return static_cast<Bits>((... | (static_cast<Bits>(bytes[I]) << (8 * I))));
+    }(std::make_index_sequence<sizeof(T)>{});
+    return static_cast<T>(bits);
 }
 
-inline void StoreInt32(std::span<std::uint8_t, 4> bytes, std::int32_t value) noexcept
+// Writes value into the first sizeof(T) bytes, which the caller guarantees are there.
+template <std::integral T>
+constexpr void StoreLittleEndian(std::span<std::uint8_t> bytes, T value) noexcept
 {
-    const auto bits = static_cast<std::uint32_t>(value);
-    bytes[0] = static_cast<std::uint8_t>(bits);
-    bytes[1] = static_cast<std::uint8_t>(bits >> 8);
-    bytes[2] = static_cast<std::uint8_t>(bits >> 16);
-    bytes[3] = static_cast<std::uint8_t>(bits >> 24);
+    const auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
 }
 
 // The fixed-size piece of a record image at a given offset, read-only or writable as the image is.

@@ -72,6 +72,26 @@ std::optional<SiblingFile> CreateSibling(const std::filesystem::path& target)
     return std::nullopt;
 }
 
+// The path a plain write to path would write: each symbolic link in last place is followed to the
+// path it names, whether or not anything is there yet. Nothing for a chain that does not end
+// within the kernel's own limit of links, which a plain write would refuse as well.
+std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path)
+{
+    constexpr int kMaxLinks = 40;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            return path;
+        }
+        const auto named = std::filesystem::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        path = path.parent_path() / named;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path)
@@ -107,27 +127,20 @@ std::size_t ReadOnlyFile::Read(std::span<std::uint8_t> buffer)
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
-    if (!path.has_filename()) {
+    // Replacing a file must not get round what writing into it would meet: a file we may not
+    // write, or no regular file at all, is refused; a symbolic link stays and the path it names
+    // is the one written, also when no file is there yet.
+    const auto target = LinkTarget(path);
+    if (!target || !target->has_filename()) {
         return false;
     }
-    // Replacing a file must not get round what writing into it would meet: a file we may not
-    // write, or no regular file at all, is refused; a symbolic link stays and the file it names
-    // is the one replaced.
-    std::filesystem::path target = path;
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists) {
-        if (!S_ISREG(existing.st_mode) || ::access(path.c_str(), W_OK) != 0) {
-            return false;
-        }
-        std::error_code error;
-        target = std::filesystem::canonical(path, error);
-        if (error) {
-            return false;
-        }
+    const bool exists = ::stat(target->c_str(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || ::access(target->c_str(), W_OK) != 0)) {
+        return false;
     }
 
-    auto created = CreateSibling(target);
+    auto created = CreateSibling(*target);
     if (!created) {
         return false;
     }
@@ -141,7 +154,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 
     const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     const bool closed = file.Close();
-    if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
+    if (written && closed && ::rename(temporary.c_str(), target->c_str()) == 0) {
         return true;
     }
     ::unlink(temporary.c_str());

@@ -46,7 +46,8 @@ private:
 // Replaces the file at path by bytes, or leaves it as it was: the bytes go to a new file in the
 // same folder, which is renamed over the target only once it is completely on disk. True when
 // the whole file was written. An existing target that may not be written or is no regular file
-// is refused; through a symbolic link, the file it names is replaced and the link stays.
+// is refused. Through a symbolic link the path it names is written, whether a file is there yet
+// or not, and the link stays.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace velkaris::board

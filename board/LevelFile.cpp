@@ -31,14 +31,14 @@ LevelReadResult ReadLevel(ByteSource& source, Board& board, const BoardReset& re
     std::array<std::uint8_t, kLevelSignatureSize> signature{};
     source.Read(signature);
     if (!HasLevelSignature(signature)) {
-        return LevelReadResult::BadSignature;
+        return LevelReadResult::NotALevelFile;
     }
 
     // Sizes missing from a cut-off file keep the board's current ones.
     const std::int32_t width = ReadInt32Over(source, board.GridWidth);
     const std::int32_t height = ReadInt32Over(source, board.GridHeight);
     if (!IsAcceptedGridSize(width, height)) {
-        return LevelReadResult::BadSignature;
+        return LevelReadResult::NotALevelFile;
     }
 
     board.GridWidth = width;

@@ -17,14 +17,14 @@ inline constexpr std::string_view kLevelFileExtension = "tvm";
 inline constexpr std::string_view kLevelSignatureText = "Tolvern Velkaris2";
 inline constexpr std::size_t kLevelSignatureSize = 51;
 
-// The messages the programs show: an error box for CannotOpen, a warning box for BadSignature.
+// The messages the programs show: an error box for CannotOpen, a warning box for NotALevelFile.
 inline constexpr std::string_view kOpenFileFailedMessage = "打开文件失败。";
 inline constexpr std::string_view kInvalidLevelFileMessage = "无效的关卡文件。";
 
 enum class LevelReadResult {
-    CannotOpen,    // board untouched
-    BadSignature,  // board untouched; also for a size other than a square of 5..15
-    Loaded,        // board replaced: reset at the file's size, then filled with what the file holds
+    CannotOpen,     // board untouched
+    NotALevelFile,  // board untouched: the signature is wrong, or the size is no square of 5..15
+    Loaded,         // board replaced: reset at the file's size, then filled with what the file holds
 };
 
 // Each program's own reset of an empty board at the size just read: the game's ResetBoard, or

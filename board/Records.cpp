@@ -12,14 +12,15 @@ using MutableShapeImage = std::span<std::uint8_t, TCellShape::kByteSize>;
 template <std::size_t Offset>
 TPoint LoadPoint(ShapeImage image) noexcept
 {
-    return {LoadInt32(FieldOf<Offset, 4>(image)), LoadInt32(FieldOf<Offset + 4, 4>(image))};
+    return {LoadLittleEndian<std::int32_t>(FieldOf<Offset, 4>(image)),
+            LoadLittleEndian<std::int32_t>(FieldOf<Offset + 4, 4>(image))};
 }
 
 template <std::size_t Offset>
 void StorePoint(MutableShapeImage image, TPoint point) noexcept
 {
-    StoreInt32(FieldOf<Offset, 4>(image), point.X);
-    StoreInt32(FieldOf<Offset + 4, 4>(image), point.Y);
+    StoreLittleEndian(FieldOf<Offset, 4>(image), point.X);
+    StoreLittleEndian(FieldOf<Offset + 4, 4>(image), point.Y);
 }
 
 // Field offsets of the cell record.
@@ -65,22 +66,22 @@ void TLevelCell::ReadFrom(std::span<const std::uint8_t, kByteSize> image) noexce
 {
     Kind.ReadFrom(FieldOf<kKindAt, decltype(Kind)::kByteSize>(image));
     KindFiller = image[kKindFillerAt];
-    Marker = LoadInt32(FieldOf<kMarkerAt, 4>(image));
+    Marker = LoadLittleEndian<std::int32_t>(FieldOf<kMarkerAt, 4>(image));
     Spare.ReadFrom(FieldOf<kSpareAt, decltype(Spare)::kByteSize>(image));
     SpareFiller = image[kSpareFillerAt];
-    Piece = LoadInt32(FieldOf<kPieceAt, 4>(image));
-    SurfacePiece = LoadInt32(FieldOf<kSurfacePieceAt, 4>(image));
+    Piece = LoadLittleEndian<std::int32_t>(FieldOf<kPieceAt, 4>(image));
+    SurfacePiece = LoadLittleEndian<std::int32_t>(FieldOf<kSurfacePieceAt, 4>(image));
 }
 
 void TLevelCell::WriteTo(std::span<std::uint8_t, kByteSize> image) const noexcept
 {
     Kind.WriteTo(FieldOf<kKindAt, decltype(Kind)::kByteSize>(image));
     image[kKindFillerAt] = KindFiller;
-    StoreInt32(FieldOf<kMarkerAt, 4>(image), Marker);
+    StoreLittleEndian(FieldOf<kMarkerAt, 4>(image), Marker);
     Spare.WriteTo(FieldOf<kSpareAt, decltype(Spare)::kByteSize>(image));
     image[kSpareFillerAt] = SpareFiller;
-    StoreInt32(FieldOf<kPieceAt, 4>(image), Piece);
-    StoreInt32(FieldOf<kSurfacePieceAt, 4>(image), SurfacePiece);
+    StoreLittleEndian(FieldOf<kPieceAt, 4>(image), Piece);
+    StoreLittleEndian(FieldOf<kSurfacePieceAt, 4>(image), SurfacePiece);
 }
 
 }  // namespace velkaris::board

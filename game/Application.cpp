@@ -1,6 +1,7 @@
 #include "game/Application.h"
 
 #include <exception>
+#include <string>
 
 #include "game/Form1.h"
 
@@ -26,7 +27,15 @@ const Timer& Application::PlayClock() const { return form_.dxTimer4; }
 bool Application::Closed() const { return form_.Closed(); }
 
 void Application::Frame() {
-    Guarded([this] { form_.DXTimer1Timer(); });
+    // The next frame tries again, and would fail again with the same message 60 times a second:
+    // it is shown once until a frame gets through.
+    try {
+        form_.DXTimer1Timer();
+        lastFrameError_.reset();
+    } catch (const std::exception& error) {
+        if (lastFrameError_ != error.what()) platform_.ShowMessage(MessageKind::Error, error.what());
+        lastFrameError_ = error.what();
+    }
 }
 
 void Application::PlayClockTick() {

@@ -1,7 +1,10 @@
 #pragma once
 // The message loop's side of the game: it hands frames, clock ticks and input to the window,
 // and shows in the default error box any error that ends one of them; the next one runs as
-// usual.
+// usual. A frame error that repeats frame after frame is shown only once.
+
+#include <optional>
+#include <string>
 
 #include "game/platform/Platform.h"
 
@@ -34,6 +37,8 @@ private:
 
     Platform& platform_;
     TForm1& form_;
+    // The error that ended the last frame, if it did not get through.
+    std::optional<std::string> lastFrameError_;
 };
 
 }  // namespace velkaris::game

@@ -17,6 +17,10 @@ inline constexpr int HoverOptions = 3;
 inline constexpr int HoverAbout = 4;
 inline constexpr int HoverInfo = 5;
 inline constexpr int HoverExit = 6;
+inline constexpr int HoverLevelSelectBack = 7;
+inline constexpr int HoverLevelSelectPlay = 8;
+inline constexpr int HoverLevelPage1 = 9;
+inline constexpr int HoverLevelPage2 = 10;
 inline constexpr int HoverInfoBack = 16;
 inline constexpr int HoverAboutBack = 17;
 inline constexpr int kLastHoverButton = 18;
@@ -33,6 +37,8 @@ std::optional<Highlight> HighlightOf(int hoverButton);
 // The HoverButton values a screen's pointer moves can set, in the order they are tested.
 inline constexpr int kMainMenuHovers[] = {HoverLevelList, HoverLoadGame, HoverOptions,
                                            HoverAbout,     HoverInfo,     HoverExit};
+inline constexpr int kLevelSelectHovers[] = {HoverLevelSelectBack, HoverLevelSelectPlay, HoverLevelPage1,
+                                             HoverLevelPage2};
 inline constexpr int kInfoHovers[] = {HoverInfoBack};
 inline constexpr int kAboutHovers[] = {HoverAboutBack};
 
@@ -46,6 +52,17 @@ inline constexpr ButtonRect kOptionsButton{292, 472, 363, 398};
 inline constexpr ButtonRect kAboutButton{292, 472, 409, 444};
 inline constexpr ButtonRect kInfoButton{292, 472, 454, 489};
 inline constexpr ButtonRect kExitButton{292, 472, 498, 533};
+
+// The level-select screen. Clicks inside the list area go to the entries.
+inline constexpr ButtonRect kLevelListArea{32, 758, 25, 392};
+inline constexpr ButtonRect kLevelSelectBackButton{102, 291, 529, 570};
+inline constexpr ButtonRect kLevelSelectPlayButton{504, 692, 530, 572};
+inline constexpr ButtonRect kLevelPage1Button{307, 348, 449, 490};
+inline constexpr ButtonRect kLevelPage2Button{447, 489, 449, 490};
+
+// The load screen: the slot panel opened from the main menu.
+inline constexpr ButtonRect kLoadScreenBackButton{440, 585, 454, 506};
+inline constexpr ButtonRect kLoadScreenLoadButton{214, 322, 454, 506};
 
 inline constexpr ButtonRect kInfoBackButton{319, 500, 538, 582};
 inline constexpr ButtonRect kAboutBackButton{308, 480, 531, 580};

@@ -4,6 +4,9 @@
 // handlers. Everything it shows goes through the drawing control; everything it hears of the
 // machine comes through the platform.
 
+#include <exception>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,8 @@
 #include "game/platform/Platform.h"
 
 namespace velkaris::game {
+
+struct PlayOutcome;
 
 class TForm1 {
 public:
@@ -48,12 +53,59 @@ public:
     void DrawAbout();
     void DrawOptions();
 
+    // The level list.
+    void ScanLevels();
+    void ShowLevelPage1();
+    void ShowLevelPage2();
+    void DrawLevelSelect();
+    void DrawLevelHighlights(int x, int y);
+    void SelectLevelAt(int x, int y);
+    void PlaySelectedLevel();
+    // After the win panel's next button has reset the play state: the following entry of the
+    // list, saved into slot 1 when autosave is on.
+    void NextLevel();
+
+    // The save slots. SaveGame and LoadGame act on the slot SlotY names and tell nobody how it
+    // went.
+    void ScanSaveSlots();
+    std::string ReadSlotHeader(const std::string& fileName);
+    void PickSlot(int x, int y);
+    void SaveGame();
+    void LoadGame();
+    void DrawSlotPanel(bool fromMainMenu);
+
     // Mode 0 reads option.ini into both option records; any other mode writes Options to it and
     // copies it into SavedOptions. Both then set the speeds.
     void ReadWriteOptions(int mode);
     void OptionsClick(int x, int y);
     // Effect 0 "downbtn", 1 "movebtn", 2 "goobject", 3 "win", when sound effects are on.
     void PlaySoundEffect(int effect);
+
+    // The play rules on State, each followed by what it asks of the window: its sounds, the
+    // click handler, the play clock.
+    void SelectBall(int I, int J);
+    void StartMove();
+    void AnimateMove();
+    void UndoMove();
+    void ClearUndo();
+    // One tick of the play clock dxTimer4.
+    void Timer1Timer();
+
+    // Reads a level file into the board, or shows why not and keeps the board. No frame runs
+    // while it reads. True when the board was replaced.
+    bool LoadLevel(const std::string& fileName);
+    // Every reader that replaces the board calls this once the new board is in.
+    void BoardReplaced();
+
+    // The play screen's drawing, in the order the play frame runs it.
+    void DrawGrid();
+    void DrawPieces();
+    void DrawHudFrame();
+    void DrawSteps();
+    void DrawLevelNumber();
+    void DrawClock();
+    void DrawGameMenu();
+    void DrawWinPanel();
 
     // Parts of the play frame.
     void AdvanceAnimation();
@@ -86,15 +138,43 @@ private:
     void DrawPointer();
     void DrawPicture(std::string_view name, int x, int y);
     void DrawItem(int index, int x, int y);
+    void DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern);
+
+    void Perform(const PlayOutcome& outcome);
+    // A picture of the play screen: one the archives cannot give is left out, and its error is
+    // shown once for the board instead of on every frame.
+    void DrawBoardItem(assets::TPictureCollection& list, int index, board::TPoint top, int pattern);
+    void DrawHudPattern(std::string_view name, int x, int y, int pattern = 0);
+    void DrawDigits(std::string_view name, std::span<const int> digits, std::span<const int> xs, int y);
+    void ReportOnce(const std::exception& error);
+    // The play screen's input: one function per overlay, so the slot panel and the level list
+    // can hook in where their effects belong.
+    void PlayClick();
+    void WinPanelClick();
+    void SlotPanelClick();
+    void GameMenuClick();
+    // Back to the main menu from play, the level's counters and overlays reset.
+    void LeavePlay();
+    void PlayMouseMove();
+    void PlayEscape();
 
     void MainMenuClick();
     void OptionsScreenClick();
+    void LevelSelectClick();
+    void LoadScreenClick();
     // The info and about screens: only their back button acts.
     void BackButtonClick(const ButtonRect& back);
 
     Platform& platform_;
     std::string programFolder_;
     bool closed_ = false;
+    // Errors of the play screen's pictures shown since the board was last replaced.
+    std::set<std::string> shownErrors_;
+
+    void ShowLevelPage(int page);
+    // Program folder + "level/" + the bare name, which is never interpreted.
+    std::string LevelPath(const std::string& levelName) const;
+    std::string SlotPath(std::string_view fileName) const;
 };
 
 }  // namespace velkaris::game

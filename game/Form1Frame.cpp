@@ -26,7 +26,12 @@ void TForm1::DXTimer1Timer() {
 
     if (State.GameScreen == ScreenMainMenu) DrawMainMenu();
     if (State.GameScreen == ScreenInfo) DrawInfo();
+    if (State.GameScreen == ScreenLevelSelect) {
+        DrawLevelSelect();
+        DrawLevelHighlights(State.MouseX, State.MouseY);
+    }
     if (State.GameScreen == ScreenAbout) DrawAbout();
+    if (State.GameScreen == ScreenLoadGame) DrawSlotPanel(true);
     if (State.GameScreen == ScreenOptions) DrawOptions();
     if (State.GameScreen == ScreenPlay) PlayFrame();
 
@@ -37,9 +42,19 @@ void TForm1::DXTimer1Timer() {
 
 void TForm1::PlayFrame() {
     DXDraw1.Back().FillColor(0);
-    if (!State.Moving) ClickAttached = true;
+    DrawGrid();
+    if (State.Moving) AnimateMove();
+    else ClickAttached = true;
+    DrawPieces();
     AdvanceAnimation();
+    DrawHudFrame();
     EdgeScroll();
+    DrawSteps();
+    DrawLevelNumber();
+    if (State.ClockVisible) DrawClock();
+    if (State.GameMenuOpen) DrawGameMenu();
+    if (State.SlotPanelOpen) DrawSlotPanel(false);
+    if (State.Won) DrawWinPanel();
 }
 
 void TForm1::AdvanceAnimation() {
@@ -78,6 +93,10 @@ void TForm1::DrawPicture(std::string_view name, int x, int y) {
 
 void TForm1::DrawItem(int index, int x, int y) {
     render::DrawPattern(DXImageList1.ItemAt(index), DXDraw1.Back(), x, y, 0);
+}
+
+void TForm1::DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern) {
+    DrawPattern(item, DXDraw1.Back(), x, y, pattern);
 }
 
 }  // namespace velkaris::game

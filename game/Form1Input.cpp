@@ -13,6 +13,9 @@ constexpr int kEscape = 27;
 void TForm1::DXDraw1Click() {
     switch (State.GameScreen) {
         case ScreenIntro: State.GameScreen = ScreenMainMenu; break;
+        case ScreenPlay: PlayClick(); break;
+        case ScreenLoadGame: LoadScreenClick(); break;
+        case ScreenLevelSelect: LevelSelectClick(); break;
         case ScreenOptions: OptionsScreenClick(); break;
         case ScreenMainMenu: MainMenuClick(); break;
         case ScreenInfo: BackButtonClick(kInfoBackButton); break;
@@ -37,9 +40,22 @@ void TForm1::MainMenuClick() {
         State.HoverButton = 0;
         State.GameScreen = ScreenInfo;
     }
+    if (kLevelListButton.Contains(x, y)) {
+        ScanLevels();
+        PlaySoundEffect(0);
+        State.CursorKind = CursorArrow;
+        State.HoverButton = 0;
+        State.GameScreen = ScreenLevelSelect;
+    }
     if (kExitButton.Contains(x, y)) {
         PlaySoundEffect(0);
         CloseForm();
+    }
+    if (kLoadGameButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        ScanSaveSlots();
+        State.HoverButton = 0;
+        State.GameScreen = ScreenLoadGame;
     }
     if (kOptionsButton.Contains(x, y)) {
         PlaySoundEffect(0);
@@ -72,9 +88,14 @@ void TForm1::BackButtonClick(const ButtonRect& back) {
 }
 
 void TForm1::DXDraw1MouseMove() {
+    if (State.GameScreen == ScreenPlay) {
+        PlayMouseMove();
+        return;
+    }
     std::span<const int> hovers;
     switch (State.GameScreen) {
         case ScreenMainMenu: hovers = kMainMenuHovers; break;
+        case ScreenLevelSelect: hovers = kLevelSelectHovers; break;
         case ScreenInfo: hovers = kInfoHovers; break;
         case ScreenAbout: hovers = kAboutHovers; break;
         default: return;
@@ -87,6 +108,7 @@ void TForm1::FormKeyDown(int key) {
     if (key != kEscape) return;
     if (State.GameScreen == ScreenMainMenu) CloseForm();
     if (State.GameScreen != ScreenPlay) State.GameScreen = ScreenMainMenu;
+    else PlayEscape();
 }
 
 }  // namespace velkaris::game

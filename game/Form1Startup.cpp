@@ -8,6 +8,7 @@ TForm1::TForm1(Platform& platform, std::string programFolder)
       programFolder_(std::move(programFolder)) {
     DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
     DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
+    dxTimer4.OnTimer = [this] { Timer1Timer(); };
     for (auto* list : {&DXImageList1, &DXImageList2, &DXImageList3, &DXImageList4, &DXImageList5,
                        &DXImageList6})
         DXDraw1.BindPictures(*list);

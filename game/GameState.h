@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "board/Board.h"
+#include "game/LevelList.h"
 #include "game/Options.h"
 
 namespace velkaris::game {
@@ -36,15 +37,6 @@ constexpr std::string_view CursorPicture(int cursorKind) {
         default: return {};
     }
 }
-
-// One entry of the level list.
-struct tsellevel {
-    std::string LevelName;
-    std::int32_t X1 = 0;
-    std::int32_t Y1 = 0;
-    std::int32_t X2 = 0;
-    std::int32_t Y2 = 0;
-};
 
 // The one-step undo record.
 struct tundo {
@@ -92,7 +84,9 @@ struct GameState {
     std::int32_t HoverButton = 0;
     std::int32_t ClockMinutes = 0;
     std::int32_t ClockSeconds = 0;
-    std::array<std::array<tsellevel, 10>, 10> LevelList{};
+    // Entries start as their defaults without a brace initializer here: clang 14 crashes
+    // compiling a local GameState whose nested array has one.
+    TLevelList LevelList;
     std::string CurrentLevelName;
     // Cells, CellShapes, GridWidth, GridHeight, BoardPixelWidth, BoardPixelHeight, ViewOffsetX
     // and ViewOffsetY.

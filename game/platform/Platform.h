@@ -71,6 +71,18 @@ private:
     unsigned starts_ = 0;
 };
 
+// Holds a timer off for as long as it lives and switches it on again at every end.
+class TimerOff {
+public:
+    explicit TimerOff(Timer& timer) noexcept : timer_(timer) { timer_.SetEnabled(false); }
+    ~TimerOff() { timer_.SetEnabled(true); }
+    TimerOff(const TimerOff&) = delete;
+    TimerOff& operator=(const TimerOff&) = delete;
+
+private:
+    Timer& timer_;
+};
+
 // What the message loop drives. The loop calls these only between frames, one at a time.
 class LoopHandlers {
 public:

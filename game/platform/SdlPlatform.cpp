@@ -1,18 +1,17 @@
 #include "game/platform/SdlPlatform.h"
 
+#include <SDL_opengl.h>
 #include <langinfo.h>
 
-#include <algorithm>
 #include <clocale>
-#include <cmath>
 #include <cstdlib>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "assets/Errors.h"
 #include "game/platform/FrameSchedule.h"
 #include "game/platform/MixerSoundDevice.h"
+#include "render/Letterbox.h"
 #include "render/Surface.h"
 
 namespace velkaris::game {
@@ -41,10 +40,24 @@ bool DisplayKeepsUpWithFrames() {
     return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59;
 }
 
+// The GL implementation's name when the renderer just made draws through GL, else null.
+const char* GlRendererName() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return nullptr;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    return getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+}
+
+SDL_Rect ToSdl(const render::Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
     SDL_SetMainReady();
+    // SDL's framebuffer-acceleration setting, where the user gives it, says whether the window's
+    // picture goes through a renderer; otherwise what the renderer runs on decides.
+    if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) != nullptr)
+        userAcceleration_ = SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE) == SDL_TRUE;
     PreferUtf8Locale();
     // Without a sound device the game runs silently.
     sound_ = MixerSoundDevice::Open();
@@ -70,84 +83,144 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
         videoStarted_ = true;
     }
+    // Scaled pixels stay sharp on both paths.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Our surface path does its own scaling; SDL must not put the window's surface on a renderer
+    // of its own, which is the very cost that path avoids.
+    if (!userAcceleration_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    width_ = width;
+    height_ = height;
+    if (!MakeWindow()) fail("Cannot make the window");
+    // A user's acceleration setting decides the path; without one, what the renderer runs on.
+    path_ = PresentPath::WindowSurface;
+    if (userAcceleration_.value_or(true)) {
+        const PresentPath found = MakeRenderer();
+        path_ = userAcceleration_.has_value() && renderer_ ? PresentPath::Renderer : found;
+    }
+    if (path_ == PresentPath::WindowSurface && !UseWindowSurface()) {
+        path_ = PresentPath::Renderer;
+        if (!window_) fail("Cannot make the window");
+        if (!renderer_) MakeRenderer();
+    }
+    if (path_ == PresentPath::Renderer) {
+        if (!renderer_) fail("Cannot make the renderer");
+        // Black bars fill the window around the picture.
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+        if (!texture_) fail("Cannot make the display texture");
+    }
+    shown_.Reset(width, height);
+    SDL_RaiseWindow(window_.get());
+}
+
+PresentPath SdlPlatform::MakeRenderer() {
+    if (DisplayKeepsUpWithFrames())
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) return PathForRenderer(nullptr, nullptr);
+    return PathForRenderer(info.name, GlRendererName());
+}
+
+bool SdlPlatform::MakeWindow() {
     // Made at the desktop's size from the start: without a window manager to honour the
     // full-screen request, the window would otherwise keep the picture's size.
     SDL_DisplayMode desktop{};
-    int windowWidth = width;
-    int windowHeight = height;
+    int windowWidth = width_;
+    int windowHeight = height_;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
         windowWidth = desktop.w;
         windowHeight = desktop.h;
     }
     window_.reset(SDL_CreateWindow(title_.c_str(), 0, 0, windowWidth, windowHeight,
                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
-    if (!window_) fail("Cannot make the window");
-    if (DisplayKeepsUpWithFrames())
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) fail("Cannot make the renderer");
-    // The picture keeps its proportions; black bars fill the rest of the screen.
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    if (SDL_RenderSetLogicalSize(renderer_.get(), width, height) != 0) fail("Cannot scale");
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
-                                     SDL_TEXTUREACCESS_STREAMING, width, height));
-    if (!texture_) fail("Cannot make the display texture");
-    width_ = width;
-    height_ = height;
-    shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    mustPresent_ = true;
-    SDL_RaiseWindow(window_.get());
+    return window_ != nullptr;
+}
+
+bool SdlPlatform::UseWindowSurface() {
+    // A window keeps what a renderer made of it, a surface of the renderer's own included, so the
+    // surface goes on a window that never had one.
+    if (renderer_) {
+        renderer_.reset();
+        if (!MakeWindow()) return false;
+    }
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    return surface != nullptr && render::WindowScaler::Supports(*surface->format);
 }
 
 void SdlPlatform::FinalizeDisplay() {
     texture_.reset();
     renderer_.reset();
+    scaler_.reset();
     window_.reset();
     width_ = height_ = 0;
 }
 
 bool SdlPlatform::CanDraw() const {
-    if (!window_ || !texture_) return false;
+    if (!window_ || (path_ == PresentPath::Renderer && !texture_)) return false;
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void SdlPlatform::Present(const render::BackSurface& picture) {
     if (!CanDraw() || picture.Width() != width_ || picture.Height() != height_) return;
-    const SDL_Surface& surface = picture.Raw();
-    const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(render::Pixel565);
     // An unchanged picture is already on screen; sending it again would only cost time.
-    bool changed = mustPresent_;
-    for (int y = 0; y < height_; ++y) {
-        const render::Pixel565* row = render::PixelRow(surface, y);
-        auto* shownRow = shown_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        if (std::memcmp(shownRow, row, rowBytes) != 0) {
-            std::memcpy(shownRow, row, rowBytes);
-            changed = true;
-        }
-    }
+    const std::optional<render::Rect> changed = shown_.TakeChanges(picture.Raw());
     if (!changed) return;
-    mustPresent_ = false;
-    SDL_UpdateTexture(texture_.get(), nullptr, shown_.data(), static_cast<int>(rowBytes));
+    if (path_ == PresentPath::Renderer)
+        PresentThroughRenderer(picture.Raw(), *changed);
+    else
+        PresentOnWindowSurface(picture.Raw(), *changed);
+}
+
+void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const render::Rect& changed) {
+    const SDL_Rect area = ToSdl(changed);
+    SDL_UpdateTexture(texture_.get(), &area, render::PixelRow(picture, changed.top) + changed.left, picture.pitch);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    const SDL_Rect box = ToSdl(render::Letterbox(width_, height_, outputWidth, outputHeight).Picture());
     SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
     SDL_RenderPresent(renderer_.get());
+}
+
+void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const render::Rect& changed) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr || !render::WindowScaler::Supports(*surface->format)) {
+        shown_.Forget();
+        return;
+    }
+    bool whole = changed.width == width_ && changed.height == height_;
+    if (!scaler_ || !scaler_->Fits(*surface)) {
+        // A resized window has a new surface, its bars included, and nothing of the old picture.
+        scaler_.emplace(render::Letterbox(width_, height_, surface->w, surface->h), *surface->format);
+        whole = true;
+    }
+    // Window surfaces are never run-length encoded, so they need no lock.
+    SDL_Rect sent{0, 0, surface->w, surface->h};
+    if (whole)
+        scaler_->DrawAll(picture, *surface);
+    else
+        sent = ToSdl(scaler_->Draw(picture, changed, *surface));
+    if (sent.w > 0 && sent.h > 0) SDL_UpdateWindowSurfaceRects(window_.get(), &sent, 1);
 }
 
 void SdlPlatform::HideSystemPointer() { SDL_ShowCursor(SDL_DISABLE); }
 
 PointerPoint SdlPlatform::PointerPosition() {
-    if (!renderer_) return pointer_;
+    if (!window_) return pointer_;
     int windowX = 0;
     int windowY = 0;
     SDL_GetMouseState(&windowX, &windowY);
-    float logicalX = 0;
-    float logicalY = 0;
-    SDL_RenderWindowToLogical(renderer_.get(), windowX, windowY, &logicalX, &logicalY);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
     // Clamped, so the screen edges that scroll the board are reachable through the bars too.
-    pointer_.x = std::clamp(static_cast<int>(std::floor(logicalX)), 0, width_ - 1);
-    pointer_.y = std::clamp(static_cast<int>(std::floor(logicalY)), 0, height_ - 1);
+    const render::LogicalPoint logical =
+        render::Letterbox(width_, height_, windowWidth, windowHeight).ToLogical(windowX, windowY);
+    pointer_ = {logical.x, logical.y};
     return pointer_;
 }
 
@@ -158,7 +231,7 @@ void SdlPlatform::ShowMessage(MessageKind kind, std::string_view text) {
     if (kind == MessageKind::Warning) flags = SDL_MESSAGEBOX_WARNING;
     if (kind == MessageKind::Information) flags = SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(flags, title_.c_str(), message.c_str(), window_.get());
-    mustPresent_ = true;
+    shown_.Forget();
 }
 
 assets::SoundDevice* SdlPlatform::Sound() { return sound_.get(); }
@@ -195,7 +268,7 @@ void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
         case SDL_RENDER_DEVICE_RESET:
             // Whatever covered or resized the window, or reset the renderer, took the picture
             // with it.
-            mustPresent_ = true;
+            shown_.Forget();
             break;
         default:
             break;

@@ -1,17 +1,21 @@
 #pragma once
 // The real machine: a borderless full-screen SDL window showing the 800 x 600 picture scaled in
-// proportion, the pointer mapped onto that picture, SDL message boxes and the SDL2_mixer sound
-// device. Run() is the message loop.
+// proportion between black bars, the pointer mapped onto that picture, SDL message boxes and the
+// SDL2_mixer sound device. Run() is the message loop. A frame is shown through a renderer where
+// graphics hardware scales it, and otherwise drawn by our own scaler onto the window's surface;
+// either way only the part that changed since the last frame shown is sent.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "game/platform/Platform.h"
-#include "render/Rgb565.h"
+#include "game/platform/PresentPath.h"
+#include "render/ShownPicture.h"
+#include "render/WindowScaler.h"
 
 namespace velkaris::game {
 
@@ -51,17 +55,26 @@ private:
 
     bool WindowActive() const;
     void Dispatch(const SDL_Event& event, LoopHandlers& handlers);
+    bool MakeWindow();
+    PresentPath MakeRenderer();
+    bool UseWindowSurface();
+    void PresentThroughRenderer(const SDL_Surface& picture, const render::Rect& changed);
+    void PresentOnWindowSurface(const SDL_Surface& picture, const render::Rect& changed);
 
     std::string title_;
+    // SDL's framebuffer-acceleration setting from the environment, when given.
+    std::optional<bool> userAcceleration_;
     bool videoStarted_ = false;
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
-    // The picture on screen, so that an unchanged frame is not sent to the display again.
-    std::vector<render::Pixel565> shown_;
-    bool mustPresent_ = true;
+    PresentPath path_ = PresentPath::Renderer;
+    // On the window-surface path, made for the surface's current size and format.
+    std::optional<render::WindowScaler> scaler_;
+    // What is on screen, so that a frame sends only what differs from it.
+    render::ShownPicture shown_;
     bool leftButtonDown_ = false;
     PointerPoint pointer_;
     std::unique_ptr<MixerSoundDevice> sound_;

@@ -12,7 +12,9 @@
 namespace velkaris::game {
 namespace {
 
-constexpr std::array<const char*, 3> kFontFiles = {
+// Liberation Sans keeps the widths of the face the slot headers were laid out for.
+constexpr std::array<const char*, 4> kFontFiles = {
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",

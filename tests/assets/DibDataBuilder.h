@@ -19,7 +19,9 @@ struct DibFields {
     std::uint32_t imageSize = 0;
     std::int32_t colorsUsed = 0;
     std::vector<std::uint32_t> masks{};  // written as they are, after the header
-    std::vector<std::uint32_t> colors{}; // blue + 256 green + 65536 red; 3 bytes each after a core header
+    // Entries read little-endian: blue, green, red, then the reserved byte, which a core header's
+    // 3-byte entries leave out.
+    std::vector<std::uint32_t> colors{};
     std::vector<std::uint8_t> pixels{};  // written as they are
 };
 
@@ -59,7 +61,7 @@ inline std::vector<std::uint8_t> BuildDibData(const DibFields& fields) {
         out.push_back(static_cast<std::uint8_t>(color));
         out.push_back(static_cast<std::uint8_t>(color >> 8));
         out.push_back(static_cast<std::uint8_t>(color >> 16));
-        if (fields.headerSize != 12) out.push_back(0);
+        if (fields.headerSize != 12) out.push_back(static_cast<std::uint8_t>(color >> 24));
     }
     out.insert(out.end(), fields.pixels.begin(), fields.pixels.end());
     return out;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 
@@ -101,6 +102,36 @@ TEST(DibRead, ColourTableSizesAndEntryWidths) {
     EXPECT_EQ(twoDib.ToRgbImage().pixels.at(0), 0u);
     EXPECT_EQ(twoDib.PaletteEntries().size(), 256u);
     EXPECT_EQ(twoDib.PaletteEntries()[1], 0x222222u);
+}
+
+// Four-byte entries keep their reserved byte through the store and every image written from it;
+// three-byte entries have none to keep.
+TEST(DibRead, ColourEntriesKeepTheirStoredBytes) {
+    for (const std::uint32_t headerSize : {40u, 12u}) {
+        SCOPED_TRACE(headerSize);
+        DibFields fields{.headerSize = headerSize, .bitCount = 8, .colors = GreyColors(256), .pixels = {0, 0, 0, 0}};
+        fields.colors[0] = 0x7F030201;  // bytes 01 02 03 7F
+        fields.colors[255] = 0xFFFFFFFF;
+        const std::vector<std::uint8_t> input = BuildDibData(fields);
+        const TDIB dib = ReadGraphic<TDIB>(input);
+        const std::uint32_t reservedMask = headerSize == 40 ? 0xFFFFFFFF : 0x00FFFFFF;
+        EXPECT_EQ(dib.Image().ColorTable()[0], 0x7F030201 & reservedMask);
+        EXPECT_EQ(dib.Image().ColorTable()[255], 0xFFFFFFFF & reservedMask);
+        EXPECT_EQ(dib.ToRgbImage().pixels.at(0), 0x030201u);
+
+        const std::vector<std::uint8_t> data = Written(dib, false);
+        const std::vector<std::uint8_t> file = Written(dib, true);
+        ASSERT_EQ(data.size(), 40u + 1024 + 4);
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), file.begin() + 14, file.end()));
+        for (std::size_t k = 0; k < 256; ++k) {
+            ASSERT_EQ(U32At(data, 40 + 4 * k), fields.colors[k] & reservedMask) << "entry " << k;
+        }
+        if (headerSize == 40) {
+            // Written after an info header, the table is the one that was read, byte for byte.
+            EXPECT_TRUE(std::equal(data.begin() + 40, data.end(), input.begin() + 40, input.end()));
+            EXPECT_EQ(ReadGraphic<TDIB>(data).Image().ColorTable(), dib.Image().ColorTable());
+        }
+    }
 }
 
 TEST(DibRead, SixteenBitsWithoutMasksAreFiveFiveFive) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DibDataBuilder.h"
+#include "TestData.h"
 #include "assets/Bitmap.h"
 #include "assets/Errors.h"
 
@@ -80,7 +81,7 @@ std::string ReferenceName(const std::string& bmpName) {
 class BmpSuite : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::is_directory(kSuite)) GTEST_SKIP() << "no BMP Suite at " << kSuite;
+        VELKARIS_SKIP_WITHOUT_TESTDATA(kSuite / "g", "no BMP Suite at " << kSuite);
     }
 };
 

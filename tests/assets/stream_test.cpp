@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "assets/Errors.h"
 #include "assets/Stream.h"
@@ -39,4 +42,31 @@ TEST(Stream, FileStreamRefusesFoldersAndMissingFilesWithTheNameAsPassed) {
         EXPECT_EQ(e.Message(), "Cannot open file " + folder);
     }
     EXPECT_THROW(TFileStream("/no/such/file.dxg", TFileStream::Mode::OpenRead), EFOpenError);
+}
+
+// A file stream never reports a position it does not have: a seek the file system refuses (ext4
+// takes no offset near 2^63) raises the read error and leaves the stream where it was.
+TEST(Stream, FileStreamSeekGivesTheRealPositionOrTheReadError) {
+    const auto path = std::filesystem::temp_directory_path() / ("velkaris-seek-" + std::to_string(::getpid()));
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("abcd", file);
+        std::fclose(file);
+    }
+    {
+        TFileStream stream(path.string(), TFileStream::Mode::OpenRead);
+        EXPECT_EQ(stream.Seek(10, SeekOrigin::Begin), 10);
+        EXPECT_EQ(stream.Remaining(), 0);
+        EXPECT_EQ(stream.Seek(-3, SeekOrigin::End), 1);
+        try {
+            const std::int64_t position = stream.Seek(INT64_MAX, SeekOrigin::Begin);
+            EXPECT_EQ(position, stream.Position());
+        } catch (const EReadError& e) {
+            EXPECT_STREQ(e.what(), "Stream read error");
+            EXPECT_EQ(stream.Position(), 1);
+            EXPECT_EQ(stream.ReadU8(), 'b');
+        }
+    }
+    std::filesystem::remove(path);
 }

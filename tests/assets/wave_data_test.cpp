@@ -11,6 +11,7 @@
 #include "assets/Errors.h"
 #include "assets/Stream.h"
 #include "assets/Wave.h"
+#include "TestData.h"
 #include "WaveFixtures.h"
 
 using namespace velkaris::assets;
@@ -262,6 +263,7 @@ TEST(WaveData, FormatFieldsAndWhetherADeviceCanPlayThem) {
 namespace {
 
 const std::filesystem::path kAudioData = "/usr/lib/python3.11/test/audiodata";
+constexpr const char* kAudioDataMissing = "libpython3.11-testsuite is not installed";
 
 Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -271,7 +273,7 @@ Bytes ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(WaveData, RealPcmFilesGiveTheirFormatAndEveryFrame) {
-    if (!std::filesystem::exists(kAudioData / "pluck-pcm16.wav")) GTEST_SKIP() << "libpython3.11-testsuite is not installed";
+    VELKARIS_SKIP_WITHOUT_TESTDATA(kAudioData / "pluck-pcm16.wav", kAudioDataMissing);
     constexpr std::int64_t kFrames = 3307;
     for (const int bits : {8, 16, 24, 32}) {
         SCOPED_TRACE(bits);
@@ -293,7 +295,7 @@ TEST(WaveData, RealPcmFilesGiveTheirFormatAndEveryFrame) {
 }
 
 TEST(WaveData, OddChunkInARealFileIsFollowedDirectlyByTheNextHeader) {
-    if (!std::filesystem::exists(kAudioData / "pluck-pcm16.wav")) GTEST_SKIP() << "libpython3.11-testsuite is not installed";
+    VELKARIS_SKIP_WITHOUT_TESTDATA(kAudioData / "pluck-pcm16.wav", kAudioDataMissing);
     const Bytes file = ReadFile(kAudioData / "pluck-pcm16.wav");
     // fmt at 12 (16 bytes), LIST at 36 (90 bytes), data at 134.
     ASSERT_EQ(std::string(file.begin() + 36, file.begin() + 40), "LIST");

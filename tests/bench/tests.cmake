@@ -6,6 +6,16 @@ if(VELKARIS_BENCHMARKS)
   add_executable(bench_dib ${CMAKE_CURRENT_LIST_DIR}/bench_dib.cpp)
   set_target_properties(bench_dib PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(bench_dib PRIVATE velkaris_assets benchmark::benchmark SDL2::SDL2 velkaris_warnings)
+  # One play frame on a full board during a slide, against the same blits made straight with SDL.
+  if(TARGET velkaris_game)
+    add_executable(bench_play_frame ${CMAKE_CURRENT_LIST_DIR}/bench_play_frame.cpp)
+    set_target_properties(bench_play_frame PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_compile_definitions(bench_play_frame PRIVATE VELKARIS_RUNTIME_DIR="${VELKARIS_RUNTIME_DIR}")
+    target_link_libraries(bench_play_frame PRIVATE velkaris_game benchmark::benchmark velkaris_warnings)
+    if(TARGET velkaris_sampledata_run)
+      add_dependencies(bench_play_frame velkaris_sampledata_run)
+    endif()
+  endif()
 endif()
 
 # One editor frame on a full board of the sample data.

@@ -155,11 +155,11 @@ TEST(LevelFile, SignatureIsLengthAndTextOnly)
     };
     const Case cases[] = {
         {"garbage after the text", withRecords(garbageTail), LevelReadResult::Loaded},
-        {"letter case", withRecords(Signature("tolvern velkaris2")), LevelReadResult::BadSignature},
-        {"length 16", withRecords(Signature(kLevelSignatureText, 16)), LevelReadResult::BadSignature},
-        {"length 18", withRecords(Signature(kLevelSignatureText, 18)), LevelReadResult::BadSignature},
-        {"empty file", {}, LevelReadResult::BadSignature},
-        {"signature cut", Bytes(garbageTail.begin(), garbageTail.begin() + 17), LevelReadResult::BadSignature},
+        {"letter case", withRecords(Signature("tolvern velkaris2")), LevelReadResult::NotALevelFile},
+        {"length 16", withRecords(Signature(kLevelSignatureText, 16)), LevelReadResult::NotALevelFile},
+        {"length 18", withRecords(Signature(kLevelSignatureText, 18)), LevelReadResult::NotALevelFile},
+        {"empty file", {}, LevelReadResult::NotALevelFile},
+        {"signature cut", Bytes(garbageTail.begin(), garbageTail.begin() + 17), LevelReadResult::NotALevelFile},
         {"only the examined bytes", Bytes(garbageTail.begin(), garbageTail.begin() + 18), LevelReadResult::Loaded},
     };
     for (const Case& c : cases) {
@@ -201,7 +201,7 @@ TEST(LevelFile, OnlySquareSizesFromFiveToFifteenAreRead)
             EXPECT_EQ(board.Cells.size(), static_cast<std::size_t>(c.Width));
             EXPECT_EQ(board.ViewOffsetX, -1);
         } else {
-            EXPECT_EQ(result, LevelReadResult::BadSignature) << c.Width << " x " << c.Height;
+            EXPECT_EQ(result, LevelReadResult::NotALevelFile) << c.Width << " x " << c.Height;
             EXPECT_EQ(resets, 0);
             EXPECT_EQ(board, before);
         }
@@ -235,7 +235,7 @@ TEST(LevelFile, MissingSizeBytesKeepTheBoardsCurrentOnes)
     // One byte of the width replaces only the width's lowest byte: 12 x 10 is refused.
     Bytes level = Signature();
     level.push_back(12);
-    EXPECT_EQ(ReadBytes(level, board), LevelReadResult::BadSignature);
+    EXPECT_EQ(ReadBytes(level, board), LevelReadResult::NotALevelFile);
     EXPECT_EQ(board.GridWidth, 10);
 
     level = Signature();
@@ -310,16 +310,43 @@ TEST(SaveLevel, ReportsFailureAndKeepsWhatWasThere)
     EXPECT_EQ(folder.EntryCount(), 3u);
 }
 
-TEST(SaveLevel, ThroughALinkReplacesTheFileItNames)
+// A link stays a link and the path it names is written, as a plain write would do, whether a
+// file is there yet or not, and also at the end of a chain of links.
+TEST(SaveLevel, ThroughALinkWritesThePathItNames)
 {
-    TempFolder folder;
-    std::filesystem::create_directories(folder / "shared");
-    WriteFile(folder / "shared" / "a.tvm", Bytes{1, 2, 3});
-    std::filesystem::create_symlink("shared/a.tvm", folder / "a.tvm");
-
+    struct Case {
+        const char* Name;
+        bool TargetExists;
+        bool ThroughSecondLink;
+    };
+    const Case cases[] = {
+        {"existing file", true, false},
+        {"no file yet", false, false},
+        {"no file yet, two links", false, true},
+    };
     const Board board = ResetAt(5);
-    ASSERT_TRUE(SaveLevel(folder / "a.tvm", board));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.tvm"));
-    EXPECT_EQ(ReadFile(folder / "shared" / "a.tvm"), LevelFileBytes(board));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        std::filesystem::create_directories(folder / "shared");
+        if (c.TargetExists) {
+            WriteFile(folder / "shared" / "a.tvm", Bytes{1, 2, 3});
+        }
+        std::filesystem::create_symlink("shared/a.tvm", folder / "first");
+        std::filesystem::create_symlink(c.ThroughSecondLink ? "first" : "shared/a.tvm", folder / "a.tvm");
+
+        ASSERT_TRUE(SaveLevel(folder / "a.tvm", board));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.tvm"));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "first"));
+        EXPECT_EQ(ReadFile(folder / "shared" / "a.tvm"), LevelFileBytes(board));
+        EXPECT_EQ(folder.EntryCount(), 3u);
+    }
+
+    // Links that never end in a path are refused and stay as they were.
+    TempFolder folder;
+    std::filesystem::create_symlink("b.tvm", folder / "a.tvm");
+    std::filesystem::create_symlink("a.tvm", folder / "b.tvm");
+    EXPECT_FALSE(SaveLevel(folder / "a.tvm", board));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "a.tvm"), "b.tvm");
     EXPECT_EQ(folder.EntryCount(), 2u);
 }

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Probe points taken from the input, so corners and points meet at extreme values too.
     for (std::size_t at = 0; at + 8 <= std::min<std::size_t>(input.size(), 64); at += 8) {
-        const TPoint probe{LoadInt32(input.subspan(at).first<4>()), LoadInt32(input.subspan(at + 4).first<4>())};
+        const TPoint probe{LoadLittleEndian<std::int32_t>(input.subspan(at)),
+                           LoadLittleEndian<std::int32_t>(input.subspan(at + 4))};
         (void)LastCellAt(board, probe);
         (void)LastCellAt(board, ToBoardPoint(board, probe.X, probe.Y));
     }

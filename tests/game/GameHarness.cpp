@@ -1,30 +1,66 @@
 #include "GameHarness.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "BoardMaps.h"
 #include "assets/WaveCollection.h"
+#include "board/HitTest.h"
+#include "board/LevelFile.h"
+#include "game/PlayButtons.h"
 
 namespace velkaris::game::testing {
 namespace {
 
-const char* const kSampleEntries[] = {"dxg", "dxw", "level", "save", "option.ini"};
+namespace fs = std::filesystem;
 
-void CopySampleData(const TempFolder& folder, const std::vector<std::string>& leaveOut) {
-    namespace fs = std::filesystem;
-    for (const char* entry : kSampleEntries) {
+// The archives are only read: links to them save copying 20 MB for every test. Each file gets
+// its own link, so leaving one out never touches the sample set.
+void LinkArchives(const TempFolder& folder) {
+    for (const char* entry : {"dxg", "dxw"}) {
         const fs::path from = SampleData() / entry;
         if (!fs::exists(from)) {
             ADD_FAILURE() << "sample data missing: " << from << " (the build writes it)";
             continue;
         }
-        fs::copy(from, folder.Path() / entry, fs::copy_options::recursive);
+        fs::create_directory(folder.Path() / entry);
+        for (const auto& file : fs::directory_iterator(from))
+            fs::create_symlink(file.path(), folder.Path() / entry / file.path().filename());
     }
-    for (const auto& name : leaveOut) fs::remove_all(folder.Path() / name);
 }
+
+void CopySampleEntry(const TempFolder& folder, const char* entry) {
+    const fs::path from = SampleData() / entry;
+    if (!fs::exists(from)) {
+        ADD_FAILURE() << "sample data missing: " << from << " (the build writes it)";
+        return;
+    }
+    fs::copy(from, folder.Path() / entry, fs::copy_options::recursive);
+}
+
+void WriteLevels(const TempFolder& folder, const std::map<std::string, std::vector<std::string_view>>& levels) {
+    fs::create_directory(folder.Path() / "level");
+    for (const auto& [name, map] : levels) {
+        if (!board::SaveLevel(folder.Path() / "level" / name, BoardFromMap(map)))
+            ADD_FAILURE() << "cannot write level " << name;
+    }
+}
+
+void SetUpProgramFolder(const TempFolder& folder, const GameHarness::Setup& setup) {
+    if (setup.archives) LinkArchives(folder);
+    for (const char* entry : {"save", "option.ini"}) CopySampleEntry(folder, entry);
+    if (setup.levels.empty()) CopySampleEntry(folder, "level");
+    else WriteLevels(folder, setup.levels);
+    for (const auto& name : setup.leaveOut) fs::remove_all(folder.Path() / name);
+}
+
+bool OnScreen(int x, int y) { return x > 0 && y > 0 && x < 799 && y < 599; }
 
 }  // namespace
 
 GameHarness::GameHarness(const Setup& setup)
     : platform(setup.withSound), form(platform, folder.Prefix()), app(platform, form) {
-    CopySampleData(folder, setup.leaveOut);
+    SetUpProgramFolder(folder, setup);
 }
 
 void GameHarness::StartAtMainMenu() {
@@ -47,6 +83,53 @@ void GameHarness::PointAt(int x, int y) {
 
 void GameHarness::ClickAt(int x, int y) {
     PointAt(x, y);
+    app.Click();
+}
+
+void GameHarness::Play(const std::string& levelName) {
+    State().CurrentLevelName = levelName;
+    form.LoadLevel(folder.File("level/" + levelName));
+    State().HoverButton = 0;
+    State().GameScreen = ScreenPlay;
+    State().ClockVisible = true;
+}
+
+PointerPoint GameHarness::PointInCell(int i, int j) {
+    auto& board = State().Board;
+    const auto top = [&] {
+        return board.CellShapes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].TopCorner;
+    };
+    // Points of the cell's diamond, nearest to its middle first.
+    std::vector<PointerPoint> offsets;
+    for (int dy = 2; dy <= 40; dy += 2)
+        for (int dx = -40; dx <= 40; dx += 4) offsets.push_back({dx, dy});
+    std::stable_sort(offsets.begin(), offsets.end(), [](PointerPoint a, PointerPoint b) {
+        return std::abs(a.x) * 21 + std::abs(a.y - 21) * 46 < std::abs(b.x) * 21 + std::abs(b.y - 21) * 46;
+    });
+    for (int frames = 0; frames < 1000; ++frames) {
+        for (const auto offset : offsets) {
+            const int x = top().X + offset.x - board.ViewOffsetX;
+            const int y = top().Y + offset.y - board.ViewOffsetY;
+            if (!OnScreen(x, y) || kHudMenuButton.Contains(x, y) || kUndoButton.Contains(x, y)) continue;
+            const auto hit = board::LastCellAt(board, board::ToBoardPoint(board, x, y));
+            if (hit && hit->I == i && hit->J == j) return {x, y};
+        }
+        // Scroll towards the cell: the pointer on the screen's edge moves the view a step a frame.
+        const int x = top().X - board.ViewOffsetX;
+        const int y = top().Y + 21 - board.ViewOffsetY;
+        PointAt(x < 60 ? 0 : x > 700 ? 799 : 400, y < 40 ? 0 : y > 500 ? 599 : 300);
+    }
+    ADD_FAILURE() << "cell [" << i << "][" << j << "] cannot be pointed at";
+    return {0, 0};
+}
+
+void GameHarness::PointAtCell(int i, int j) {
+    const PointerPoint point = PointInCell(i, j);
+    PointAt(point.x, point.y);
+}
+
+void GameHarness::ClickCell(int i, int j) {
+    PointAtCell(i, j);
     app.Click();
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TempFolder.h"
@@ -33,8 +35,13 @@ class GameHarness {
 public:
     struct Setup {
         bool withSound = true;
+        // Without the archives start-up fails; a test that needs none drives the state itself.
+        bool archives = true;
+        // Levels written into the level folder as text maps (BoardMaps.h), by file name; the
+        // sample levels are there only when this is empty.
+        std::map<std::string, std::vector<std::string_view>> levels{};
         // Sample files left out of the program folder, such as "dxg/ball.dxg" or "option.ini".
-        std::vector<std::string> leaveOut;
+        std::vector<std::string> leaveOut{};
     };
 
     GameHarness() : GameHarness(Setup{}) {}
@@ -50,6 +57,15 @@ public:
     void PointAt(int x, int y);
     void ClickAt(int x, int y);
     void Click() { app.Click(); }
+
+    // The level file of that name in the level folder read as the level list would, then the
+    // play screen with its clock shown, as after the level list's play button.
+    void Play(const std::string& levelName);
+    // A point on the screen that the hit test gives to cell [i][j] and that no HUD button
+    // covers. Scrolls the board with the pointer at the screen's edge until there is one.
+    PointerPoint PointInCell(int i, int j);
+    void PointAtCell(int i, int j);
+    void ClickCell(int i, int j);
     void Escape() { app.KeyDown(27); }
 
     GameState& State() { return form.State; }

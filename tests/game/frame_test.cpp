@@ -10,7 +10,7 @@ namespace {
 
 using testing::GameHarness;
 
-TEST(FrameTest, AnErrorEndsTheFrameBeforeItIsShownAndTheNextFrameTriesAgain) {
+TEST(FrameTest, AnErrorEndsTheFrameBeforeItIsShownAndIsShownOnceWhileItRepeats) {
     GameHarness game;
     game.StartAtMainMenu();
     auto& pictures = game.form.DXImageList1;
@@ -18,14 +18,18 @@ TEST(FrameTest, AnErrorEndsTheFrameBeforeItIsShownAndTheNextFrameTriesAgain) {
     game.ClickAt(380, 420);
     ASSERT_EQ(game.State().GameScreen, ScreenAbout);
     const int presented = game.platform.PresentCount();
-    game.Frames(2);
-    ASSERT_EQ(game.Messages().size(), 2u);
-    EXPECT_EQ(game.Messages()[1].text, "Image 'about' not found");
+    game.Frames(60);
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_EQ(game.Messages()[0].text, "Image 'about' not found");
     EXPECT_EQ(game.platform.PresentCount(), presented);
     game.Escape();
     game.Frames(1);
-    EXPECT_EQ(game.Messages().size(), 2u);
+    EXPECT_EQ(game.Messages().size(), 1u);
     EXPECT_EQ(game.platform.PresentCount(), presented + 1);
+    // Once a frame got through, the fault coming back is news again.
+    game.ClickAt(380, 420);
+    game.Frames(1);
+    EXPECT_EQ(game.Messages().size(), 2u);
 }
 
 TEST(FrameTest, AnimationCountsPlayFramesOnly) {

@@ -125,10 +125,10 @@ TEST(MainMenuTest, EntriesOpenTheirScreensWithTheButtonSound) {
     };
     const Case cases[] = {
         {292, 409, ScreenAbout}, {472, 444, ScreenAbout}, {380, 454, ScreenInfo}, {380, 489, ScreenInfo},
-        {292, 363, ScreenOptions}, {472, 398, ScreenOptions},
-        // Between the entries, and the two entries whose screens come later, do nothing.
-        {380, 445, ScreenMainMenu}, {473, 420, ScreenMainMenu}, {380, 290, ScreenMainMenu},
-        {380, 330, ScreenMainMenu},
+        {292, 363, ScreenOptions}, {472, 398, ScreenOptions}, {292, 272, ScreenLevelSelect},
+        {472, 307, ScreenLevelSelect}, {380, 318, ScreenLoadGame}, {380, 353, ScreenLoadGame},
+        // Between the entries nothing happens.
+        {380, 445, ScreenMainMenu}, {473, 420, ScreenMainMenu}, {380, 308, ScreenMainMenu},
     };
     for (const auto& c : cases) {
         GameHarness game;
@@ -144,7 +144,8 @@ TEST(MainMenuTest, EntriesOpenTheirScreensWithTheButtonSound) {
         }
         EXPECT_EQ(game.Sounds(), opened ? std::vector<std::string>{"play downbtn"} : std::vector<std::string>{})
             << c.x << ", " << c.y;
-        if (opened && c.screen != ScreenOptions) {
+        // The options and load entries leave the pointer picture as it was.
+        if (opened && c.screen != ScreenOptions && c.screen != ScreenLoadGame) {
             EXPECT_EQ(game.State().CursorKind, CursorArrow);
         }
         EXPECT_FALSE(game.form.Closed());

@@ -1,5 +1,6 @@
 // The SDL platform on SDL's dummy video and audio drivers: the display comes up and goes, the
-// pointer stays on the picture, and an unsupported mode gets the display's message.
+// pointer stays on the picture, and an unsupported mode gets the display's message. And which way
+// frames reach the screen, by what the renderer runs on.
 
 #include "game/platform/SdlPlatform.h"
 
@@ -29,6 +30,8 @@ TEST_F(SdlPlatformTest, TheDisplayComesUpAndGoes) {
     picture.FillColor(0x1234);
     platform.Present(picture);
     platform.Present(picture);
+    picture.DrawLine(10, 10, 40, 10, 0xFFFFFF);
+    platform.Present(picture);
     const PointerPoint pointer = platform.PointerPosition();
     EXPECT_TRUE(pointer.x >= 0 && pointer.x < 800 && pointer.y >= 0 && pointer.y < 600);
     platform.FinalizeDisplay();
@@ -45,6 +48,28 @@ TEST_F(SdlPlatformTest, AModeItCannotShowGetsTheDisplayMessage) {
         EXPECT_STREQ(error.what(), "Display mode cannot be changed (800x600 24bit)");
     }
     EXPECT_FALSE(platform.CanDraw());
+}
+
+TEST(PresentPathTest, OnlyGraphicsHardwareGetsTheRenderer) {
+    const struct {
+        const char* renderer;
+        const char* gl;
+        PresentPath path;
+    } cases[] = {
+        {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", PresentPath::WindowSurface},
+        {"opengles2", "softpipe", PresentPath::WindowSurface},
+        {"opengl", "Software Rasterizer", PresentPath::WindowSurface},
+        {"opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", PresentPath::Renderer},
+        // Hardware drivers built on the same compiler name it too.
+        {"opengl", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", PresentPath::Renderer},
+        {"opengl", nullptr, PresentPath::Renderer},
+        {"software", nullptr, PresentPath::WindowSurface},
+        {nullptr, nullptr, PresentPath::WindowSurface},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PathForRenderer(c.renderer, c.gl), c.path)
+            << (c.renderer ? c.renderer : "no renderer") << " / " << (c.gl ? c.gl : "-");
+    }
 }
 
 // With nothing but the close request in the queue, the loop ends without running a frame.

@@ -16,7 +16,8 @@ TEST(TextRendererTest, TextIsDrawnWithoutBackground) {
     int blue = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 120; ++x) {
-            white += back.PixelAt(x, y) == 0xFFFF;
+            // Mostly covered by the white glyphs: red near full on the blue ground.
+            white += (back.PixelAt(x, y) >> 11) >= 24;
             blue += back.PixelAt(x, y) == render::Rgb565(0, 0, 255);
         }
     }

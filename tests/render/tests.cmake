@@ -2,3 +2,4 @@
 set(render_tests ${CMAKE_CURRENT_LIST_DIR})
 velkaris_add_test(render_surface_test SOURCES ${render_tests}/surface_test.cpp ${render_tests}/picture_surfaces_test.cpp
   LIBS velkaris_render)
+velkaris_add_test(render_window_present_test SOURCES ${render_tests}/window_present_test.cpp LIBS velkaris_render)

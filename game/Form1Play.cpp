@@ -1,0 +1,43 @@
+#include "board/LevelFile.h"
+#include "game/Form1.h"
+#include "game/PlayRules.h"
+
+namespace velkaris::game {
+
+void TForm1::Perform(const PlayOutcome& outcome) {
+    if (outcome.ClickDetached) ClickAttached = false;
+    if (outcome.ClockStarted) dxTimer4.SetEnabled(true);
+    for (const int effect : outcome.SoundEffects) PlaySoundEffect(effect);
+}
+
+void TForm1::SelectBall(int I, int J) { Perform(rules::SelectBall(State, I, J)); }
+void TForm1::StartMove() { Perform(rules::StartMove(State)); }
+void TForm1::AnimateMove() { Perform(rules::AnimateMove(State)); }
+void TForm1::UndoMove() { Perform(rules::UndoMove(State)); }
+void TForm1::ClearUndo() { rules::ClearUndo(State); }
+void TForm1::Timer1Timer() { rules::Timer1Timer(State); }
+
+bool TForm1::LoadLevel(const std::string& fileName) {
+    // No frame may draw a board that is half read.
+    const TimerOff frameTimerOff(DXTimer1);
+    switch (board::ReadLevel(fileName, State.Board)) {
+        case board::LevelReadResult::CannotOpen:
+            platform_.ShowMessage(MessageKind::Error, board::kOpenFileFailedMessage);
+            return false;
+        case board::LevelReadResult::NotALevelFile:
+            platform_.ShowMessage(MessageKind::Warning, board::kInvalidLevelFileMessage);
+            return false;
+        case board::LevelReadResult::Loaded:
+            BoardReplaced();
+            return true;
+    }
+    return false;
+}
+
+void TForm1::BoardReplaced() {
+    rules::BoardReplaced(State);
+    shownErrors_.clear();
+}
+
+
+}  // namespace velkaris::game

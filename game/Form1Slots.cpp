@@ -1,0 +1,143 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "board/FileAccess.h"
+#include "board/SavedGame.h"
+#include "game/Buttons.h"
+#include "game/Form1.h"
+#include "game/SaveSlots.h"
+
+namespace velkaris::game {
+namespace {
+
+constexpr int kPanelX = 200;
+constexpr int kPanelY = 75;
+constexpr std::int32_t kHeaderColor = 0xFFFFFF;
+constexpr int kHeaderPointSize = 8;
+
+// Headers are single-byte text; the text renderer takes UTF-8. Bytes above ASCII are taken as
+// Latin-1, so whatever a file holds shows as some character and never as broken text.
+std::string Utf8FromSingleByte(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8.push_back(c);
+        } else {
+            utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
+}  // namespace
+
+std::string TForm1::SlotPath(std::string_view fileName) const {
+    return programFolder_ + "save/" + std::string(fileName);
+}
+
+void TForm1::ScanSaveSlots() {
+    for (auto& header : State.SlotHeaders) header.clear();
+    for (int k = 0; k < kSlotCount; ++k)
+        State.SlotHeaders[k] = ReadSlotHeader(std::string(kSaveSlots[k].fileName));
+}
+
+std::string TForm1::ReadSlotHeader(const std::string& fileName) {
+    return board::ReadSaveHeader(SlotPath(fileName));
+}
+
+void TForm1::PickSlot(int x, int y) {
+    const auto slot = SlotRowAt(x, y);
+    if (!slot) return;
+    // The rows sound whatever the sound-effect option says.
+    DXWaveList1.FindByName("downbtn").PlayWave(false);
+    State.SlotY = kSaveSlots[*slot].row.top;
+}
+
+void TForm1::SaveGame() {
+    const auto slot = SlotOfY(State.SlotY);
+    if (!slot) return;
+    const board::SavedGame game{
+        .Header = board::SaveHeaderText(State.LevelNumber),
+        .LevelNumber = State.LevelNumber,
+        .ElapsedSeconds = State.ElapsedSeconds,
+        .Steps = State.Steps,
+        .LevelRow = State.LevelRow,
+        .LevelCol = State.LevelCol,
+        .Board = State.Board,
+    };
+    // The screen stays silent about a failed save; the slot keeps the game it had.
+    const std::string path = SlotPath(kSaveSlots[*slot].fileName);
+    errno = 0;
+    if (!board::WriteFileAtomically(path, board::SavedGameBytes(game))) {
+        // A slot path that is there but is no file the game may replace fails no system call.
+        const char* reason = errno != 0 ? std::strerror(errno) : "not a file that can be replaced";
+        std::fprintf(stderr, "Cannot save the game to %s: %s\n", path.c_str(), reason);
+    }
+}
+
+void TForm1::LoadGame() {
+    const auto slot = SlotOfY(State.SlotY);
+    if (!slot || State.SlotHeaders[*slot].empty()) return;
+    const TimerOff frameTimerOff(DXTimer1);
+    // A file that is not a whole saved game changes nothing: the running game goes on. The
+    // level's name is not in the file, so restart still reads the level last chosen.
+    auto saved = board::ReadSavedGame(SlotPath(kSaveSlots[*slot].fileName));
+    if (!saved) return;
+    State.LevelNumber = saved->LevelNumber;
+    State.ElapsedSeconds = saved->ElapsedSeconds;
+    State.Steps = saved->Steps;
+    State.LevelRow = saved->LevelRow;
+    State.LevelCol = saved->LevelCol;
+    State.Board = std::move(saved->Board);
+    BoardReplaced();
+}
+
+void TForm1::DrawSlotPanel(bool fromMainMenu) {
+    if (!DXDraw1.CanDraw()) return;
+    if (fromMainMenu) {
+        DXDraw1.Back().FillColor(0);
+        DrawPicture("loadnosave", kPanelX, kPanelY);
+    } else {
+        // The play clock stands still while the panel is open over the play screen.
+        dxTimer4.SetEnabled(false);
+        State.CursorKind = CursorArrow;
+        DrawPicture("loadsave", kPanelX, kPanelY);
+    }
+    DrawPicture("hotloadsave", kSaveSlots[0].row.left, State.SlotY);
+    for (int k = 0; k < kSlotCount; ++k) {
+        const SaveSlot& slot = kSaveSlots[k];
+        DXDraw1.DrawText(slot.headerX, slot.headerY, Utf8FromSingleByte(State.SlotHeaders[k]), kHeaderColor,
+                                kHeaderPointSize);
+    }
+}
+
+// Every click on the load screen first picks the row under it.
+void TForm1::LoadScreenClick() {
+    const int x = State.MouseX;
+    const int y = State.MouseY;
+    PickSlot(x, y);
+    if (kLoadScreenBackButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        State.GameMenuOpen = false;
+        State.SlotPanelOpen = false;
+        State.GameScreen = ScreenMainMenu;
+    }
+    if (kLoadScreenLoadButton.Contains(x, y)) {
+        PlaySoundEffect(0);
+        State.GameMenuOpen = false;
+        State.SlotPanelOpen = false;
+        // An empty slot or a refused file still starts play, on the board in memory.
+        LoadGame();
+        State.ClockVisible = true;
+        dxTimer4.SetEnabled(true);
+        State.GameScreen = ScreenPlay;
+    }
+}
+
+}  // namespace velkaris::game

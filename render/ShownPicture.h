@@ -1,0 +1,36 @@
+#pragma once
+// A copy of the picture last shown, kept so that each frame sends to the display only the
+// rectangle that differs from it. Frames are drawn in full every time, but on a still screen only
+// the animated pictures change, and converting and sending the whole picture for them would cost
+// far more than finding the change.
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "render/Rgb565.h"
+#include "render/Surface.h"
+
+namespace velkaris::render {
+
+class ShownPicture {
+public:
+    // Nothing shown yet, of that size: the next frame counts as changed everywhere.
+    void Reset(int width, int height);
+    // What is on screen was lost (covered, resized, reset): the next frame is changed everywhere.
+    void Forget() noexcept { forgotten_ = true; }
+
+    // Takes the frame's changes into the copy and returns the smallest rectangle holding every
+    // pixel that differs from what was shown, or nothing when the frame shows nothing new. The
+    // frame is RGB565 of the size given to Reset.
+    std::optional<Rect> TakeChanges(const SDL_Surface& frame);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    bool forgotten_ = true;
+    std::vector<Pixel565> pixels_;
+};
+
+}  // namespace velkaris::render

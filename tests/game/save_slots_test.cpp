@@ -1,0 +1,269 @@
+// The save slots: the panel's rows and headers, saving, loading and the load screen of the main
+// menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GameHarness.h"
+#include "board/SavedGame.h"
+#include "game/Buttons.h"
+#include "game/PlayButtons.h"
+#include "game/SaveSlots.h"
+
+namespace velkaris::game {
+namespace {
+
+using testing::GameHarness;
+
+constexpr int kSlot3Y = 228;
+
+// A board of that size with a ball selected: its direction markers lie around it.
+board::Board BoardWithSelectedBall(std::int32_t size) {
+    board::Board board;
+    board.GridWidth = board.GridHeight = size;
+    board.ResetBoard();
+    board.Cells[2][2].Kind.Assign(board::KindBall);
+    board.Cells[2][2].Piece = 4;
+    board.Cells[1][2].Marker = 32;
+    board.Cells[3][2].Marker = 33;
+    board.Cells[2][1].Marker = 34;
+    board.ViewOffsetX += 8;
+    return board;
+}
+
+void OpenLoadScreen(GameHarness& game) {
+    game.ClickAt(kLoadGameButton.left, kLoadGameButton.top);
+    ASSERT_EQ(game.State().GameScreen, ScreenLoadGame);
+}
+
+TEST(SaveSlotsTest, GameSavedIntoSlotThreeComesBackFromRowThreeOnly) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    auto& state = game.State();
+    state.Board = BoardWithSelectedBall(10);
+    state.LevelNumber = 12;
+    state.LevelRow = 1;
+    state.LevelCol = 1;
+    state.ElapsedSeconds = 75;
+    state.Steps = 9;
+    const board::Board saved = state.Board;
+
+    state.MouseX = 300;
+    state.MouseY = kSlot3Y + 30;
+    game.form.PickSlot(state.MouseX, state.MouseY);
+    ASSERT_EQ(state.SlotY, kSlot3Y);
+    game.form.SaveGame();
+    EXPECT_EQ(std::filesystem::file_size(game.folder.Path() / "save" / "3.sav"), 10'929U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.folder.Path() / "save"), {}), 1)
+        << "nothing else is left in the save folder";
+    EXPECT_EQ(state.SlotHeaders[2], "") << "headers are read only when the panel opens";
+
+    // Another game runs when the slot is loaded from the main menu.
+    state.Board = BoardWithSelectedBall(15);
+    state.Board.Cells[2][2].Piece = 7;
+    state.LevelNumber = 1;
+    state.ElapsedSeconds = 0;
+    state.Steps = 0;
+    state.ClockMinutes = 4;
+    state.ClockSeconds = 59;
+    state.CurrentLevelName = "01.tvm";
+    OpenLoadScreen(game);
+    EXPECT_EQ(state.SlotHeaders[0], "");
+    EXPECT_EQ(state.SlotHeaders[1], "");
+    EXPECT_EQ(state.SlotHeaders[2].rfind("Level12 DateTime:", 0), 0U) << state.SlotHeaders[2];
+    EXPECT_EQ(state.SlotHeaders[2].size(), 36U);
+
+    game.ClickAt(kLoadScreenLoadButton.left, kLoadScreenLoadButton.top);
+    EXPECT_EQ(state.GameScreen, ScreenPlay);
+    EXPECT_TRUE(state.ClockVisible);
+    EXPECT_TRUE(game.form.dxTimer4.Enabled());
+    EXPECT_TRUE(game.form.DXTimer1.Enabled());
+    EXPECT_EQ(state.LevelNumber, 12);
+    EXPECT_EQ(state.LevelRow, 1);
+    EXPECT_EQ(state.ElapsedSeconds, 75);
+    EXPECT_EQ(state.Steps, 9);
+    EXPECT_EQ(state.Board.Cells, saved.Cells) << "the ball and its markers come back";
+    EXPECT_EQ(state.Board.GridWidth, 10);
+    EXPECT_EQ(state.Board.ViewOffsetX, 60) << "the view is centred anew";
+    EXPECT_EQ(state.ClockMinutes, 4) << "the clock keeps its digits until its next tick";
+    EXPECT_EQ(state.ClockSeconds, 59);
+    EXPECT_EQ(state.CurrentLevelName, "01.tvm");
+}
+
+TEST(SaveSlotsTest, RowsArePickedWithTheirSoundWhateverTheOption) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    game.State().SavedOptions.soundeffect = "0";
+    OpenLoadScreen(game);
+    struct Case {
+        int x, y, slotY;
+        bool sound;
+    };
+    const Case cases[] = {
+        {218, 161, 161, true}, {581, 424, 364, true}, {300, 157, 364, false},
+        {217, 100, 364, false}, {400, 94, 94, true}, {400, 426, 94, false},
+    };
+    for (const Case& c : cases) {
+        game.ClearSounds();
+        game.ClickAt(c.x, c.y);
+        EXPECT_EQ(game.State().SlotY, c.slotY) << c.x << "," << c.y;
+        EXPECT_EQ(game.Sounds().size(), c.sound ? 1U : 0U) << c.x << "," << c.y;
+    }
+}
+
+TEST(SaveSlotsTest, EmptySlotIsHighlightedAndLoadsNothing) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    game.State().Board.Cells[4][4].Piece = 3;
+    const board::Board before = game.State().Board;
+    OpenLoadScreen(game);
+    game.ClickAt(300, 300);
+    EXPECT_EQ(game.State().SlotY, 296);
+    game.Frames(1);
+    EXPECT_TRUE(game.ShowsPicture("hotloadsave", 218, 296, game.PointerArea()));
+
+    game.ClickAt(kLoadScreenLoadButton.left, kLoadScreenLoadButton.top);
+    EXPECT_EQ(game.State().GameScreen, ScreenPlay);
+    EXPECT_EQ(game.State().Board, before);
+}
+
+TEST(SaveSlotsTest, FilesThatAreNoWholeGameAreRefused) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    auto& state = game.State();
+    state.Board = BoardWithSelectedBall(15);
+    state.SlotY = 94;
+    game.form.SaveGame();
+    const std::string whole = game.folder.Read("save/1.sav");
+    ASSERT_EQ(whole.size(), 24'429U);
+
+    std::string random(24'429, '\0');
+    for (std::size_t k = 0; k < random.size(); ++k) random[k] = static_cast<char>((k * 7919 + 13) % 251);
+    std::string wrongSize = whole;
+    wrongSize[121] = 16;
+    wrongSize[125] = 16;
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() - 1)},
+        {"random bytes", random},
+        {"size out of range", wrongSize},
+        {"header only", whole.substr(0, 101)},
+    };
+    for (const Case& c : cases) {
+        game.folder.Write("save/1.sav", c.file);
+        state.Board = BoardWithSelectedBall(7);
+        state.LevelNumber = 5;
+        const board::Board before = state.Board;
+        game.form.ScanSaveSlots();
+        ASSERT_FALSE(state.SlotHeaders[0].empty()) << c.name;
+        game.form.DXTimer1.SetEnabled(true);
+        game.form.LoadGame();
+        EXPECT_EQ(state.Board, before) << c.name;
+        EXPECT_EQ(state.LevelNumber, 5) << c.name;
+        EXPECT_TRUE(game.form.DXTimer1.Enabled()) << c.name;
+    }
+}
+
+TEST(SaveSlotsTest, FailedSaveIsReportedOnStandardError) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    std::filesystem::remove_all(game.folder.Path() / "save");
+    ::testing::internal::CaptureStderr();
+    game.form.SaveGame();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find(game.folder.File("save/1.sav")), std::string::npos) << report;
+    EXPECT_NE(report.find("No such file or directory"), std::string::npos) << report;
+    EXPECT_TRUE(game.Messages().empty());
+}
+
+TEST(SaveSlotsTest, OddHeadersShowOnlyTheirOwnBytes) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    std::string longLength(140, 'A');
+    longLength[0] = static_cast<char>(250);
+    game.folder.Write("save/2.sav", longLength);
+    game.folder.Write("save/4.sav", std::string("\x64Level3", 7));
+    game.form.ScanSaveSlots();
+    EXPECT_EQ(game.State().SlotHeaders[1], std::string(100, 'A'));
+    EXPECT_EQ(game.State().SlotHeaders[3], "Level3");
+
+    OpenLoadScreen(game);
+    game.PointAt(700, 550);
+    // White text on the rows of the slots that have a header: pixels mostly covered by glyphs.
+    const auto whiteAt = [&game](int top) {
+        int white = 0;
+        for (int y = top; y < top + 14; ++y) {
+            for (int x = 243; x < 243 + 60; ++x) {
+                const auto pixel = game.Pixel(x, y);
+                white += (pixel >> 11) >= 24 && ((pixel >> 5) & 0x3F) >= 48 && (pixel & 0x1F) >= 24;
+            }
+        }
+        return white;
+    };
+    EXPECT_EQ(whiteAt(115), 0);
+    EXPECT_GT(whiteAt(181), 10);
+    EXPECT_GT(whiteAt(317), 10);
+}
+
+// A Ball at [1][1] with room to slide down-right.
+const std::vector<std::string_view> kLevel = {".....", ".a...", ".....", ".....", "....#"};
+
+TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
+    GameHarness game(GameHarness::Setup{.levels = {{"a.tvm", kLevel}}});
+    game.StartAtMainMenu();
+    game.Play("a.tvm");
+    game.Frames(1);
+    auto& state = game.State();
+    game.form.dxTimer4.SetEnabled(true);
+
+    // The in-game menu's slot entry opens the panel with the headers as they are now.
+    game.folder.Write("save/5.sav", std::string("\x06Level9", 7));
+    game.Escape();
+    game.ClickAt(400, 300);
+    ASSERT_TRUE(state.SlotPanelOpen);
+    EXPECT_EQ(state.SlotHeaders[4], "Level9");
+    game.form.dxTimer4.SetEnabled(true);
+    state.CursorKind = CursorHand;
+    game.PointAt(700, 100);
+    EXPECT_FALSE(game.form.dxTimer4.Enabled()) << "the panel holds the clock";
+    EXPECT_EQ(state.CursorKind, CursorArrow);
+    EXPECT_TRUE(game.ShowsPicture("loadsave", 200, 75, {218, 94, 582, 425}));
+
+    game.ClickAt(400, 250);
+    EXPECT_EQ(state.SlotY, 228);
+    state.Steps = 3;
+    state.ElapsedSeconds = 61;
+    const board::Board saved = state.Board;
+    game.ClickAt(kSlotPanelSave.left, kSlotPanelSave.top);
+    EXPECT_FALSE(state.SlotPanelOpen);
+    EXPECT_TRUE(game.form.dxTimer4.Enabled());
+    ASSERT_TRUE(std::filesystem::exists(game.folder.Path() / "save" / "3.sav"));
+
+    // Play on, then load the slot again.
+    state.Board.Cells[0][0].Kind.Assign(board::KindLand);
+    state.Steps = 8;
+    state.Undo.UndoMark = "1";
+    game.Escape();
+    game.ClickAt(400, 350);
+    ASSERT_TRUE(state.SlotPanelOpen);
+    EXPECT_FALSE(state.SlotHeaders[2].empty());
+    game.ClickAt(kSlotPanelLoad.left, kSlotPanelLoad.top);
+    EXPECT_FALSE(state.SlotPanelOpen);
+    EXPECT_EQ(state.Board, saved);
+    EXPECT_EQ(state.Steps, 3);
+    EXPECT_EQ(state.ElapsedSeconds, 61);
+    EXPECT_EQ(state.Undo.UndoMark, "0") << "the undo record is cleared";
+    EXPECT_TRUE(game.form.dxTimer4.Enabled());
+    EXPECT_EQ(state.GameScreen, ScreenPlay);
+}
+
+}  // namespace
+}  // namespace velkaris::game
