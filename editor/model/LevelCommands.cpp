@@ -90,7 +90,7 @@ void EditorModel::OpenLevel()
     case board::LevelReadResult::CannotOpen:
         host_.ShowMessage(MessageKind::Error, board::kOpenFileFailedMessage);
         return;
-    case board::LevelReadResult::BadSignature:
+    case board::LevelReadResult::NotALevelFile:
         host_.ShowMessage(MessageKind::Warning, board::kInvalidLevelFileMessage);
         return;
     case board::LevelReadResult::Loaded:

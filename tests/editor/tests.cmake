@@ -18,3 +18,12 @@ velkaris_add_test(editor_window_test
   SOURCES ${editor_tests}/QtTestApplication.cpp ${editor_tests}/editor_window_test.cpp
   LIBS velkaris_editor Qt6::Test)
 add_dependencies(editor_window_test velkaris_sampledata_run)
+
+# A level made in the editor and won in the game, with the game's own harness and rules.
+if(TARGET velkaris_game AND TARGET velkaris_sampledata_core)
+  velkaris_add_test(editor_round_trip_test
+    SOURCES ${editor_tests}/QtTestApplication.cpp ${editor_tests}/round_trip_test.cpp
+            ${editor_tests}/../game/GameHarness.cpp
+    LIBS velkaris_editor velkaris_game velkaris_sampledata_core Qt6::Test)
+  add_dependencies(editor_round_trip_test velkaris_sampledata_run)
+endif()
