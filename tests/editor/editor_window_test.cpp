@@ -161,6 +161,30 @@ TEST_F(EditorWindowTest, CommandButtonsShowWhatTheModelDid)
     EXPECT_EQ(host.TakeLog(), Log{"close"});
 }
 
+TEST(FrameTimer, TicksSixtyTimesASecondOnlyWhileOn)
+{
+    int ticks = 0;
+    FrameTimer timer([&ticks] { ++ticks; });
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(100);
+    EXPECT_EQ(ticks, 0);
+
+    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.Ticking());
+    QTest::qWait(500);
+    // Sixty a second, with room for a busy machine.
+    EXPECT_GE(ticks, 10);
+    EXPECT_LE(ticks, 34);
+
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(100);
+    EXPECT_EQ(ticks, stopped);
+}
+
 TEST(GridSizeDialog, OpensAt15AndKeepsBothEditsAlike)
 {
     RecordingHost host;
