@@ -1,5 +1,6 @@
 // One editor frame on a full 15 x 15 board of the sample data: a floor tile and a piece on every
-// cell, every kind among them, drawn onto the 1382 x 632 back surface.
+// cell, every kind among them, drawn onto the 1382 x 632 back surface, whole or as the window
+// shows it.
 
 #include <benchmark/benchmark.h>
 
@@ -45,37 +46,14 @@ void FullBoardFrame(benchmark::State& state)
         }
     }
     render::BackSurface back(model.State.SurfaceWidth, model.State.SurfaceHeight);
-    if (state.range(0)) back.ClipTo({0, 0, 464, 475});
+    // Argument 1: only the part the window's scroll box shows at first is drawn, as on screen.
+    if (state.range(0)) back.ClipTo({0, 0, 450, 461});
     for (auto _ : state) {
         model.DrawFrame(back);
         benchmark::DoNotOptimize(back.Pixels());
     }
 }
 BENCHMARK(FullBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-void EmptyFrame(benchmark::State& state)
-{
-    SilentHost host;
-    editor::EditorModel model(host, VELKARIS_RUNTIME_DIR "/");
-    render::BackSurface back(model.State.SurfaceWidth, model.State.SurfaceHeight);
-    if (state.range(0)) back.ClipTo({0, 0, 464, 475});
-    for (auto _ : state) {
-        back.FillColor(0);
-        benchmark::DoNotOptimize(back.Pixels());
-    }
-}
-BENCHMARK(EmptyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-void GridFrame(benchmark::State& state)
-{
-    SilentHost host;
-    editor::EditorModel model(host, VELKARIS_RUNTIME_DIR "/");
-    render::BackSurface back(model.State.SurfaceWidth, model.State.SurfaceHeight);
-    if (state.range(0)) back.ClipTo({0, 0, 464, 475});
-    for (auto _ : state) {
-        model.DrawGrid(back);
-        benchmark::DoNotOptimize(back.Pixels());
-    }
-}
-BENCHMARK(GridFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
