@@ -126,8 +126,6 @@ void TForm1::BuildLayout()
         PaletteGroups[page] = new QButtonGroup(box);
         PaletteGroups[page]->setExclusive(true);
     }
-    // The notebook's pages are stored with the last one showing, until the window is shown.
-    Notebook1->setCurrentIndex(static_cast<int>(kKindPages.size()) - 1);
 
     ScrollBox110 = MakeScrollBox(this, QStringLiteral("ScrollBox110"),
                                  {kPanelWidthLeft, kPanelHeightTop, kClientWidth - kPanelWidthLeft - kPanelWidthRight,
@@ -151,27 +149,27 @@ void TForm1::BuildPaletteButtons(const std::vector<Palette>& palettes)
         auto* content = new QWidget;
         int bottom = 0;
         QFont font = EditorFont();
-        for (const PaletteButton& spec : palette.Buttons) {
+        for (const PaletteButton& planned : palette.Buttons) {
             auto* button = new QToolButton(content);
-            button->setObjectName(QString::fromStdString(spec.Name));
-            button->setText(QString::fromStdString(spec.Caption));
-            button->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
+            button->setObjectName(QString::fromStdString(planned.Name));
+            button->setText(QString::fromStdString(planned.Caption));
+            button->setGeometry(planned.Left, planned.Top, planned.Width, planned.Height);
             button->setCheckable(true);
             button->setFocusPolicy(Qt::NoFocus);
             button->setFont(font);
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            if (spec.Glyph) {
-                const QImage glyph(reinterpret_cast<const uchar*>(spec.Glyph->pixels.data()), spec.Glyph->width,
-                                   spec.Glyph->height, spec.Glyph->width * 4, QImage::Format_RGB32);
+            if (planned.Glyph) {
+                const QImage glyph(reinterpret_cast<const uchar*>(planned.Glyph->pixels.data()), planned.Glyph->width,
+                                   planned.Glyph->height, planned.Glyph->width * 4, QImage::Format_RGB32);
                 button->setIcon(QIcon(QPixmap::fromImage(glyph.copy())));
                 button->setIconSize({kGlyphSize, kGlyphSize});
             }
             PaletteGroups[page]->addButton(button);
-            if (spec.Clickable) {
+            if (planned.Clickable) {
                 QObject::connect(button, &QToolButton::clicked, this,
                                  [this, button] { Guarded([&] { PaletteButtonClick(button); }); });
             }
-            bottom = std::max(bottom, spec.Top + spec.Height);
+            bottom = std::max(bottom, planned.Top + planned.Height);
         }
         QPalette colours = content->palette();
         colours.setColor(QPalette::Window, kButtonFace);

@@ -26,8 +26,9 @@ inline constexpr std::int32_t kSurfaceMargin = 2;
 
 struct EditorState {
     board::Board Board;
-    // The page the notebook shows, "0" to "4": the kind placing writes.
-    std::string ActivePage{kLandPage};
+    // The page the notebook shows, "0" to "4": the kind placing writes. The last page until the
+    // window is shown.
+    std::string ActivePage{kSurfacePage};
     // The chosen palette item's index as decimal text.
     std::string SelectedPiece = "0";
     // Path of the current level file; empty while untitled.

@@ -29,7 +29,7 @@ TEST(EditorModel, StartsWithA15By15BoardOnASurfaceOnePixelLargerThanIt)
     EXPECT_EQ(state.Board.ViewOffsetY, -1);
     EXPECT_EQ(state.Board.CellShapes[0][0].TopCorner, (board::TPoint{690, 0}));
     EXPECT_EQ(state.SelectedPiece, "0");
-    EXPECT_EQ(state.ActivePage, "0");
+    EXPECT_EQ(state.ActivePage, "4");
     EXPECT_EQ(state.Caption, "Velkaris2 Tilewright");
     EXPECT_EQ(state.SizeLabel, "15x15");
     EXPECT_TRUE(state.LevelFileName.empty());

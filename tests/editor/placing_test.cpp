@@ -99,6 +99,7 @@ TEST(Placing, APressFindsItsCellThroughTheViewOffsetAndMissesOutsideTheDiamonds)
 {
     RecordingHost host;
     EditorModel model(host, "/nowhere/");
+    model.ShowPage("0");
     // (691, 22) is the middle of cell [0][0] once the offset of -1 is added.
     EXPECT_EQ(model.Press(MouseButton::Left, 691, 22).ChangedCells, (std::vector<CellIndex>{{0, 0}}));
     EXPECT_EQ(model.State.Board.Cells[0][0].Kind, "0");
