@@ -220,7 +220,7 @@ void TForm1::showEvent(QShowEvent* event)
     shown_ = true;
     Guarded([this] { FormShow(); });
     // The drawing control initialises once the window is first on screen, after the show.
-    DXDraw1->Initialize();
+    Guarded([this] { DXDraw1->Initialize(); });
     activateWindow();
 }
 
