@@ -15,7 +15,8 @@ constexpr int kPanelWidthRight = 130;
 constexpr int kPanelHeightTop = 10;
 constexpr int kPanelHeightBottom = 8;
 constexpr int kKindPanelHeight = 58;
-constexpr QColor kButtonFace{0xC0, 0xC0, 0xC0};
+// The palettes' buttons and glyphs share the standard scheme's button face.
+const QColor kButtonFace{QRgb{kButtonFaceRgb}};
 
 QScrollArea* MakeScrollBox(QWidget* parent, const QString& name, const QRect& geometry, const QColor& color)
 {
