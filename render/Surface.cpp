@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -97,10 +98,36 @@ void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& d
 
 BackSurface::BackSurface(int width, int height) : surface_(MakeRgb565Surface(width, height)) {}
 
-void BackSurface::FillColor(Pixel565 value) { SDL_FillRect(surface_.get(), nullptr, value); }
+void BackSurface::ClipTo(const Rect& rect) {
+    const SDL_Rect clip{rect.left, rect.top, rect.width, rect.height};
+    SDL_SetClipRect(surface_.get(), &clip);
+}
+
+void BackSurface::FillColor(Pixel565 value) {
+    // Row by row, as bytes where both bytes of the value are alike (black above all): several
+    // times quicker than the library's 16-bit fill, which every frame of a large board pays for.
+    const SDL_Rect& clip = surface_->clip_rect;
+    const bool bytewise = (value & 0xFF) == (value >> 8);
+    SurfaceLock lock(*surface_);
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        Pixel565* row = PixelRow(*surface_, y) + clip.x;
+        if (bytewise)
+            std::memset(row, value & 0xFF, static_cast<std::size_t>(clip.w) * sizeof(Pixel565));
+        else
+            std::fill_n(row, clip.w, value);
+    }
+}
 
 void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
     const Pixel565 value = Rgb565FromColor(color);
+    const SDL_Rect& clip = surface_->clip_rect;
+    const long long left = clip.x;
+    const long long top = clip.y;
+    const long long right = static_cast<long long>(clip.x) + clip.w;
+    const long long bottom = static_cast<long long>(clip.y) + clip.h;
+    if (std::max(x0, x1) < left || std::min(x0, x1) >= right || std::max(y0, y1) < top ||
+        std::min(y0, y1) >= bottom)
+        return;
     SurfaceLock lock(*surface_);
     // Integer stepping over the major axis; the end point itself is not set.
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
@@ -111,7 +138,10 @@ void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
     long long x = x0;
     long long y = y0;
     while (x != x1 || y != y1) {
-        if (x >= 0 && y >= 0 && x < surface_->w && y < surface_->h)
+        // Both coordinates only ever move one way, so a line past the far side of the clip
+        // rectangle never comes back into it.
+        if ((sx > 0 ? x >= right : x < left) || (sy > 0 ? y >= bottom : y < top)) break;
+        if (x >= left && y >= top && x < right && y < bottom)
             PixelRow(*surface_, static_cast<int>(y))[x] = value;
         const long long doubled = 2 * error;
         if (doubled > -dy) {
