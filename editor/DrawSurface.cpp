@@ -66,6 +66,7 @@ void DrawSurface::SetSurfaceSize(int width, int height)
     }
     back_.emplace(width, height);
     back_->FillColor(0);
+    shown_.Reset(width, height);
     setFixedSize(width, height);
     update();
 }
@@ -78,7 +79,12 @@ void DrawSurface::ClipToVisiblePart()
 
 void DrawSurface::PresentFrame()
 {
-    update();
+    if (!back_) {
+        return;
+    }
+    if (const auto changed = shown_.TakeChanges(back_->Raw())) {
+        update(changed->left, changed->top, changed->width, changed->height);
+    }
 }
 
 void DrawSurface::paintEvent(QPaintEvent* event)

@@ -11,6 +11,7 @@
 
 #include "assets/PictureCollection.h"
 #include "render/PictureSurfaces.h"
+#include "render/ShownPicture.h"
 #include "render/Surface.h"
 
 namespace velkaris::editor {
@@ -39,7 +40,7 @@ public:
     // Limits the next drawing to the part of the control the window shows: the board is larger
     // than its scroll box, and what cannot be seen need not be drawn sixty times a second.
     void ClipToVisiblePart();
-    // Shows the back surface as it now is.
+    // Shows the back surface as it now is, repainting only what changed since the last frame.
     void PresentFrame();
 
 protected:
@@ -48,6 +49,9 @@ protected:
 
 private:
     std::optional<render::BackSurface> back_;
+    // On a still board only the animated pieces change, and repainting the rest would cost Qt a
+    // conversion to the screen's depth sixty times a second.
+    render::ShownPicture shown_;
     render::PictureSurfaceDevice device_;
     std::vector<assets::TPictureCollection*> pictures_;
     bool initialized_ = false;
