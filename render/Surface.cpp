@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -36,18 +37,21 @@ private:
     SDL_Surface& surface_;
 };
 
-// One axis of a line: where it starts, which way it steps, how many steps it takes, and how
-// many pixels the surface has along it. Everything is 64-bit, so no 32-bit coordinate overflows.
+// One axis of a line: where it starts, which way it steps, how many steps it takes, and the
+// pixels from low up to high (not included) that the clip rectangle keeps along it. Everything
+// is 64-bit, so no 32-bit coordinate overflows.
 struct LineAxis {
     std::int64_t start = 0;
     std::int64_t step = 1;
     std::int64_t length = 0;
-    std::int64_t size = 0;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
 };
 
-LineAxis MakeAxis(int from, int to, int size) {
+LineAxis MakeAxis(int from, int to, int clipStart, int clipSize) {
     const std::int64_t delta = static_cast<std::int64_t>(to) - from;
-    return {from, from < to ? 1 : -1, delta < 0 ? -delta : delta, size};
+    return {from, from < to ? 1 : -1, delta < 0 ? -delta : delta, clipStart,
+            static_cast<std::int64_t>(clipStart) + clipSize};
 }
 
 // An inclusive range of counts; empty when first > last.
@@ -56,24 +60,24 @@ struct StepRange {
     std::int64_t last = -1;
 };
 
-// The counts k for which start + step * k lies on the surface along that axis.
-StepRange CountsOnSurface(const LineAxis& axis) {
-    if (axis.step > 0) return {-axis.start, axis.size - 1 - axis.start};
-    return {axis.start - (axis.size - 1), axis.start};
+// The counts k for which start + step * k lies inside the clip rectangle along that axis.
+StepRange CountsInClip(const LineAxis& axis) {
+    if (axis.step > 0) return {axis.low - axis.start, axis.high - 1 - axis.start};
+    return {axis.start - (axis.high - 1), axis.start - axis.low};
 }
 
 StepRange Intersect(StepRange a, StepRange b) {
     return {std::max(a.first, b.first), std::min(a.last, b.last)};
 }
 
-// The major-axis steps of a line whose pixels lie on the surface, worked out without walking
-// the line, so that a line reaching far off the surface costs only its pixels on it (the play
-// frame draws its lattice across and beyond the screen every frame). Step k sets the pixel at
+// The major-axis steps of a line whose pixels lie inside the clip rectangle, worked out without
+// walking the line, so that a line reaching far beyond it costs only the pixels it sets (the
+// play frame draws its lattice across and past the screen every frame). Step k sets the pixel at
 // major offset k and minor offset floor((2k * minor + major - 1) / (2 * major)) (halves round
 // down), for k from 0 to major - 1; the end point is left out.
 StepRange VisibleSteps(const LineAxis& major, const LineAxis& minor) {
-    StepRange steps = Intersect({0, major.length - 1}, CountsOnSurface(major));
-    const StepRange offsets = Intersect({0, minor.length}, CountsOnSurface(minor));
+    StepRange steps = Intersect({0, major.length - 1}, CountsInClip(major));
+    const StepRange offsets = Intersect({0, minor.length}, CountsInClip(minor));
     if (steps.first > steps.last || offsets.first > offsets.last) return {};
 
     // The minor offset never falls as k grows, so each end of the offset range bounds k on one
@@ -197,11 +201,30 @@ void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& d
 
 BackSurface::BackSurface(int width, int height) : surface_(MakeRgb565Surface(width, height)) {}
 
-void BackSurface::FillColor(Pixel565 value) { SDL_FillRect(surface_.get(), nullptr, value); }
+void BackSurface::ClipTo(const Rect& rect) {
+    const SDL_Rect clip{rect.left, rect.top, rect.width, rect.height};
+    SDL_SetClipRect(surface_.get(), &clip);
+}
+
+void BackSurface::FillColor(Pixel565 value) {
+    // Row by row, as bytes where both bytes of the value are alike (black above all): several
+    // times quicker than the library's 16-bit fill, which every frame of a large board pays for.
+    const SDL_Rect& clip = surface_->clip_rect;
+    const bool bytewise = (value & 0xFF) == (value >> 8);
+    SurfaceLock lock(*surface_);
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        Pixel565* row = PixelRow(*surface_, y) + clip.x;
+        if (bytewise)
+            std::memset(row, value & 0xFF, static_cast<std::size_t>(clip.w) * sizeof(Pixel565));
+        else
+            std::fill_n(row, clip.w, value);
+    }
+}
 
 void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
-    const LineAxis x = MakeAxis(x0, x1, surface_->w);
-    const LineAxis y = MakeAxis(y0, y1, surface_->h);
+    const SDL_Rect& clip = surface_->clip_rect;
+    const LineAxis x = MakeAxis(x0, x1, clip.x, clip.w);
+    const LineAxis y = MakeAxis(y0, y1, clip.y, clip.h);
     // On a tie both axes step every time, which either choice of major axis gives.
     const bool xMajor = x.length >= y.length;
     const LineAxis& major = xMajor ? x : y;

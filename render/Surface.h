@@ -67,7 +67,10 @@ public:
     SDL_Surface& Raw() noexcept { return *surface_; }
     const SDL_Surface& Raw() const noexcept { return *surface_; }
 
-    // The whole surface set to one device pixel value.
+    // Fills, lines and blits onto the surface stay inside rect from now on (at first: the whole
+    // surface).
+    void ClipTo(const Rect& rect);
+    // The surface, inside its clip rectangle, set to one device pixel value.
     void FillColor(Pixel565 value);
     // A one-pixel line from (x0, y0) towards (x1, y1), without its end point, clipped.
     void DrawLine(int x0, int y0, int x1, int y1, std::int32_t color);

@@ -21,3 +21,12 @@ if(VELKARIS_BENCHMARKS)
     endif()
   endif()
 endif()
+
+# One editor frame on a full board of the sample data.
+if(VELKARIS_BENCHMARKS AND TARGET velkaris_editor_model)
+  add_executable(bench_editor_frame ${CMAKE_CURRENT_LIST_DIR}/bench_editor_frame.cpp)
+  set_target_properties(bench_editor_frame PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(bench_editor_frame PRIVATE velkaris_editor_model benchmark::benchmark velkaris_warnings)
+  target_compile_definitions(bench_editor_frame PRIVATE VELKARIS_RUNTIME_DIR="${VELKARIS_RUNTIME_DIR}")
+  add_dependencies(bench_editor_frame velkaris_sampledata_run)
+endif()

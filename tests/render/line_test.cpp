@@ -1,12 +1,14 @@
-// The line drawer works out which steps of a line land on the surface instead of walking them
-// all. These tests hold it to the pixels of the plain walk it replaced, kept here as the
-// reference: random lines on small surfaces, the awkward cases, and both programs' lattices.
+// The line drawer works out which steps of a line fall inside the clip rectangle instead of
+// walking them all. These tests hold it to the pixels of the walk it replaced, kept here as the
+// reference: random lines and clip rectangles on small surfaces, the awkward cases, and both
+// programs' lattices.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -25,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Line& line) {
     return out << "(" << line.x0 << ", " << line.y0 << ") to (" << line.x1 << ", " << line.y1 << ")";
 }
 
-// The walk is the yardstick, not the code under test, and lines of 2^32 steps would take it
+// The walk is the yardstick, not the code under test, and lines of 2^31 steps would take it
 // minutes under the sanitizers and the fuzzers' coverage counters: it runs without them.
 #if defined(__clang__)
 #define VELKARIS_UNINSTRUMENTED __attribute__((no_sanitize("address", "undefined", "coverage")))
@@ -33,10 +35,19 @@ std::ostream& operator<<(std::ostream& out, const Line& line) {
 #define VELKARIS_UNINSTRUMENTED
 #endif
 
-// Every step of the line walked and each pixel tested against the surface.
+// Every step of the line walked until it has passed the clip rectangle, and each pixel tested
+// against it.
 VELKARIS_UNINSTRUMENTED void WalkedLine(BackSurface& back, const Line& line, Pixel565 value) {
     const auto [x0, y0, x1, y1] = line;
     SDL_Surface& surface = back.Raw();
+    const SDL_Rect& clip = surface.clip_rect;
+    const long long left = clip.x;
+    const long long top = clip.y;
+    const long long right = static_cast<long long>(clip.x) + clip.w;
+    const long long bottom = static_cast<long long>(clip.y) + clip.h;
+    if (std::max(x0, x1) < left || std::min(x0, x1) >= right || std::max(y0, y1) < top ||
+        std::min(y0, y1) >= bottom)
+        return;
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
     const long long dy = std::llabs(static_cast<long long>(y1) - y0);
     const int sx = x0 < x1 ? 1 : -1;
@@ -45,7 +56,8 @@ VELKARIS_UNINSTRUMENTED void WalkedLine(BackSurface& back, const Line& line, Pix
     long long x = x0;
     long long y = y0;
     while (x != x1 || y != y1) {
-        if (x >= 0 && y >= 0 && x < surface.w && y < surface.h) PixelRow(surface, static_cast<int>(y))[x] = value;
+        if ((sx > 0 ? x >= right : x < left) || (sy > 0 ? y >= bottom : y < top)) break;
+        if (x >= left && y >= top && x < right && y < bottom) PixelRow(surface, static_cast<int>(y))[x] = value;
         const long long doubled = 2 * error;
         if (doubled > -dy) {
             error -= dy;
@@ -61,104 +73,69 @@ VELKARIS_UNINSTRUMENTED void WalkedLine(BackSurface& back, const Line& line, Pix
 constexpr Pixel565 kWhite = 0xFFFF;
 constexpr std::int32_t kWhiteColor = 0xFFFFFF;
 
-// A surface framed by a margin of blank pixels. Lines are drawn on the inner surface alone, so
-// a pixel set just off it shows in the margin instead of landing unseen beyond the pixels.
-class FramedSurface {
-public:
-    static constexpr int kMargin = 2;
-
-    FramedSurface(int width, int height) : whole_(width + 2 * kMargin, height + 2 * kMargin) {}
-
-    void Clear() { whole_.FillColor(0); }
-
-    template <typename Draw>
-    void DrawInside(Draw draw) {
-        SDL_Surface& raw = whole_.Raw();
-        void* const pixels = raw.pixels;
-        raw.pixels = static_cast<std::uint8_t*>(pixels) + kMargin * raw.pitch + kMargin * sizeof(Pixel565);
-        raw.w -= 2 * kMargin;
-        raw.h -= 2 * kMargin;
-        draw(whole_);
-        raw.pixels = pixels;
-        raw.w += 2 * kMargin;
-        raw.h += 2 * kMargin;
-    }
-
-    const BackSurface& Whole() const { return whole_; }
-
-private:
-    BackSurface whole_;
-};
-
-// The first pixel, margins included, where the two surfaces differ, or an empty text when they
-// are the same.
-std::string FirstDifference(const FramedSurface& drawn, const FramedSurface& walked) {
-    const BackSurface& a = drawn.Whole();
-    const BackSurface& b = walked.Whole();
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            if (a.PixelAt(x, y) != b.PixelAt(x, y)) {
-                return "pixel (" + std::to_string(x - FramedSurface::kMargin) + ", " +
-                       std::to_string(y - FramedSurface::kMargin) + ") is " +
-                       (a.PixelAt(x, y) == kWhite ? "set" : "clear") + ", the walk leaves it " +
-                       (b.PixelAt(x, y) == kWhite ? "set" : "clear");
-            }
-        }
-    }
-    return {};
-}
-
-// Both drawers on framed surfaces of the same size.
+// Both drawers on blank surfaces of one size, clipped alike. Where the clip rectangle leaves a
+// margin, a pixel set outside it shows there.
 class LinePair {
 public:
-    LinePair(int width, int height) : drawn_(width, height), walked_(width, height) { Clear(); }
-
-    void Clear() {
-        drawn_.Clear();
-        walked_.Clear();
+    LinePair(int width, int height, std::optional<Rect> clip = std::nullopt)
+        : drawn_(width, height), walked_(width, height) {
+        for (BackSurface* back : {&drawn_, &walked_}) {
+            back->FillColor(0);
+            if (clip) back->ClipTo(*clip);
+        }
     }
 
     void Draw(const Line& line) {
-        drawn_.DrawInside([&](BackSurface& back) { back.DrawLine(line.x0, line.y0, line.x1, line.y1, kWhiteColor); });
-        walked_.DrawInside([&](BackSurface& back) { WalkedLine(back, line, kWhite); });
+        drawn_.DrawLine(line.x0, line.y0, line.x1, line.y1, kWhiteColor);
+        WalkedLine(walked_, line, kWhite);
     }
 
-    std::string Difference() const { return FirstDifference(drawn_, walked_); }
-
-    std::string Compare(const Line& line) {
-        Clear();
-        Draw(line);
-        return Difference();
+    // The first pixel where the two differ, or an empty text when they are the same.
+    std::string Difference() const {
+        for (int y = 0; y < drawn_.Height(); ++y) {
+            for (int x = 0; x < drawn_.Width(); ++x) {
+                const bool set = drawn_.PixelAt(x, y) == kWhite;
+                if (set != (walked_.PixelAt(x, y) == kWhite)) {
+                    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                           (set ? "set" : "clear") + ", the walk leaves it " + (set ? "clear" : "set");
+                }
+            }
+        }
+        return {};
     }
 
 private:
-    FramedSurface drawn_;
-    FramedSurface walked_;
+    BackSurface drawn_;
+    BackSurface walked_;
 };
 
 TEST(LineTest, RandomLinesSetTheWalkedPixels) {
     std::mt19937 random(20240611);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     struct Spread {
-        int reach;  // coordinates from -reach to size + reach
+        int reach;  // the far end lies up to this far beyond the clip rectangle
         int lines;
     };
-    // Short lines around the surface cover every octant, slope and tie; long ones reach far off
-    // it on one side or both.
+    // Short lines around the clip rectangle cover every octant, slope and tie; long ones reach
+    // far beyond it.
     const Spread spreads[] = {{6, 30000}, {60, 5000}, {5000, 2000}, {2000000, 40}};
     for (const Spread spread : spreads) {
         for (int n = 0; n < spread.lines; ++n) {
-            const int width = std::uniform_int_distribution(1, 12)(random);
-            const int height = std::uniform_int_distribution(1, 12)(random);
-            std::uniform_int_distribution xs(-spread.reach, width + spread.reach);
-            std::uniform_int_distribution ys(-spread.reach, height + spread.reach);
-            // One end stays near the surface, so that most lines cross it.
+            // A margin of 0 puts the clip rectangle's side on the surface's edge.
+            const Rect clip{between(0, 2), between(0, 2), between(1, 12), between(1, 12)};
+            const int width = clip.left + clip.width + between(0, 2);
+            const int height = clip.top + clip.height + between(0, 2);
+            // One end stays near the clip rectangle, so that most lines cross it.
             const int nearReach = std::min(spread.reach, 6);
-            const Line line{std::uniform_int_distribution(-nearReach, width + nearReach)(random),
-                            std::uniform_int_distribution(-nearReach, height + nearReach)(random), xs(random),
-                            ys(random)};
-            LinePair pair(width, height);
-            const std::string difference = pair.Compare(line);
-            ASSERT_EQ(difference, "") << line << " on " << width << " x " << height;
+            const Line line{between(clip.left - nearReach, clip.left + clip.width + nearReach),
+                            between(clip.top - nearReach, clip.top + clip.height + nearReach),
+                            between(clip.left - spread.reach, clip.left + clip.width + spread.reach),
+                            between(clip.top - spread.reach, clip.top + clip.height + spread.reach)};
+            LinePair pair(width, height, clip);
+            pair.Draw(line);
+            ASSERT_EQ(pair.Difference(), "") << line << " clipped to " << clip.left << ", " << clip.top << ", "
+                                             << clip.width << " x " << clip.height << " on " << width << " x "
+                                             << height;
         }
     }
 }
@@ -167,6 +144,7 @@ struct EdgeCase {
     const char* name;
     int width, height;
     Line line;
+    std::optional<Rect> clip = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const EdgeCase& edge) { return out << edge.name; }
@@ -175,11 +153,13 @@ class LineEdgeTest : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(LineEdgeTest, SetsTheWalkedPixels) {
     const EdgeCase& edge = GetParam();
-    LinePair pair(edge.width, edge.height);
-    EXPECT_EQ(pair.Compare(edge.line), "") << edge.line;
+    LinePair pair(edge.width, edge.height, edge.clip);
+    pair.Draw(edge.line);
+    EXPECT_EQ(pair.Difference(), "") << edge.line;
 }
 
-// Lines of 2^32 steps take the walk seconds; the few here test the arithmetic at the limits.
+// Lines across the whole int range take the walk seconds; the few here test the arithmetic at
+// the limits.
 INSTANTIATE_TEST_SUITE_P(
     Table, LineEdgeTest,
     testing::Values(
@@ -195,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"EndsOnTheSurface", 8, 8, {-40, -17, 5, 3}}, EdgeCase{"StartsOnTheSurface", 8, 8, {5, 3, 40, 17}},
         EdgeCase{"WhollyAbove", 8, 8, {-5, -1, 20, -9}}, EdgeCase{"WhollyLeft", 8, 8, {-1, -5, -30, 40}},
         EdgeCase{"OneByOne", 1, 1, {-3, -2, 3, 2}},
+        EdgeCase{"ClippedInside", 12, 12, {-5, 1, 16, 11}, Rect{3, 2, 5, 6}},
+        EdgeCase{"ClippedToNothing", 12, 12, {-5, 1, 16, 11}, Rect{20, 20, 4, 4}},
         EdgeCase{"AtTheLimitsOffTheSurface", 8, 8, {INT_MAX, INT_MAX, INT_MAX - 5, INT_MAX - 2}},
         EdgeCase{"FromTheLimitOntoTheSurface", 8, 8, {INT_MIN, INT_MIN, 4, 3}},
         // The only step of the minor axis falls on the surface.
@@ -203,17 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"NearlyDiagonalAcrossTheWholeRange", 8, 8, {INT_MIN, INT_MIN + 3, INT_MAX, INT_MAX}}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
-// The game draws its lattice in black on the 800 x 600 screen at the offsets that centre the
-// board; the editor in white on a surface one pixel larger than the board, shifted by one pixel.
+// The game draws its lattice on the 800 x 600 screen at the offsets that centre the board; the
+// editor on a surface one pixel larger than the board, shifted by one pixel, and clipped to the
+// part its window shows.
 TEST(LineTest, BothLatticesSetTheWalkedPixels) {
     for (int side = 5; side <= 15; ++side) {
         struct View {
             int width, height, offsetX, offsetY;
+            std::optional<Rect> clip;
         };
-        const View views[] = {{800, 600, (92 * side - 800) / 2, (42 * side - 600) / 2},
-                              {92 * side + 2, 42 * side + 2, -1, -1}};
-        for (const View view : views) {
-            LinePair pair(view.width, view.height);
+        const int boardWidth = 92 * side + 2;
+        const int boardHeight = 42 * side + 2;
+        const View views[] = {{800, 600, (92 * side - 800) / 2, (42 * side - 600) / 2, std::nullopt},
+                              {boardWidth, boardHeight, -1, -1, std::nullopt},
+                              {boardWidth, boardHeight, -1, -1, Rect{0, 0, 450, 461}},
+                              {boardWidth, boardHeight, -1, -1, Rect{boardWidth / 3, boardHeight / 4, 300, 200}}};
+        for (const View& view : views) {
+            LinePair pair(view.width, view.height, view.clip);
             const int hx = (92 * side + 1) / 2;
             const int hy = (42 * side + 1) / 2;
             const auto draw = [&](int x0, int y0, int x1, int y1) {
@@ -223,7 +211,8 @@ TEST(LineTest, BothLatticesSetTheWalkedPixels) {
                 draw(hx + 46 * d, 21 * d, 46 * d, hy + 21 * d);
                 draw(hx - 46 * d, 21 * d, hx + 46 * (side - d), hy + 21 * d);
             }
-            EXPECT_EQ(pair.Difference(), "") << side << " x " << side << " on " << view.width << " x " << view.height;
+            EXPECT_EQ(pair.Difference(), "") << side << " x " << side << " on " << view.width << " x " << view.height
+                                             << (view.clip ? ", clipped" : "");
         }
     }
 }

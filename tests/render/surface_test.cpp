@@ -45,6 +45,44 @@ TEST(SurfaceTest, BlitLeavesOutTheKeyAndClipsAtEveryEdge) {
     EXPECT_EQ(back.PixelAt(7, 1), Rgb565(255, 0, 0));
 }
 
+// Lines drawn across a clip rectangle set exactly the pixels inside it that they set without one.
+TEST(SurfaceTest, FillsLinesAndBlitsStayInsideTheClipRectangle) {
+    const Pixel565 white = Rgb565(255, 255, 255);
+    const auto drawAll = [](BackSurface& back) {
+        back.DrawLine(0, 0, 40, 17, 0xFFFFFF);
+        back.DrawLine(39, 2, 3, 19, 0xFFFFFF);
+        back.DrawLine(25, 19, 25, 0, 0xFFFFFF);
+        back.DrawLine(-30, 5, 2, 9, 0xFFFFFF);
+    };
+    BackSurface whole(40, 20);
+    whole.FillColor(0);
+    drawAll(whole);
+
+    BackSurface clipped(40, 20);
+    clipped.FillColor(Rgb565(0, 0, 255));
+    clipped.ClipTo({10, 4, 20, 10});
+    clipped.FillColor(0);
+    drawAll(clipped);
+    SurfacePtr picture = KeyedPicture(Rgb565(255, 0, 255));
+    Blit(*picture, {0, 0, 4, 2}, clipped.Raw(), 28, 13);
+
+    int inside = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inClip = x >= 10 && x < 30 && y >= 4 && y < 14;
+            if (!inClip) {
+                EXPECT_EQ(clipped.PixelAt(x, y), Rgb565(0, 0, 255)) << x << ", " << y;
+            } else if (y == 13 && x >= 29) {
+                EXPECT_EQ(clipped.PixelAt(x, y), Rgb565(255, 0, 0)) << x << ", " << y;
+            } else {
+                EXPECT_EQ(clipped.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
+                inside += whole.PixelAt(x, y) == white;
+            }
+        }
+    }
+    EXPECT_GT(inside, 20);
+}
+
 TEST(SurfaceTest, ColoursNearTheKeyDropOutAsOnA16BitDisplay) {
     BackSurface back(4, 1);
     back.FillColor(0);

@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Builds the editor with its sample data and starts it.
+exec bash "$(dirname "${BASH_SOURCE[0]}")/start.sh" Tilewright "$@"

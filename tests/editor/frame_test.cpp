@@ -1,0 +1,162 @@
+// The editor's frame drawn onto a back surface: the lattice, floor tiles under pieces, the
+// pattern each kind shows, and pictures a level names that its archive lacks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/model/EditorModel.h"
+#include "render/PictureSurfaces.h"
+#include "tests/editor/EditorFixtures.h"
+#include "tests/editor/RecordingHost.h"
+
+namespace velkaris::editor {
+namespace {
+
+using testing::ArchiveItem;
+using testing::PlainDibPicture;
+using testing::ProgramFolder;
+using testing::RecordingHost;
+
+constexpr std::uint32_t kFloorRgb = 0x20C040;
+constexpr std::uint32_t kLandRgb = 0xC04020;
+constexpr std::uint32_t kTallRgb = 0xE0E020;
+constexpr std::uint32_t kPatternRgb[] = {0x2040C0, 0xC020C0};
+
+render::Pixel565 Pixel(std::uint32_t rgb)
+{
+    return render::Rgb565FromRgb(rgb);
+}
+
+// Pictures of plain colours; the two-pattern ones show kPatternRgb[k] in pattern k.
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest()
+    {
+        const auto twoPatterns = [] {
+            return ArchiveItem{"two", testing::DibPicture(184, 70, [](int x, int) { return kPatternRgb[x / 92]; }), 92,
+                               70};
+        };
+        folder.WriteArchive("land.dxg", {{"land", PlainDibPicture(92, 70, kLandRgb)}, twoPatterns(),
+                                         {"tall", PlainDibPicture(92, 150, kTallRgb)}});
+        folder.WriteArchive("ball.dxg", {twoPatterns()});
+        folder.WriteArchive("anm.dxg", {twoPatterns()});
+        folder.WriteArchive("objectball.dxg", {twoPatterns()});
+        folder.WriteArchive("surface.dxg", {{"floor", PlainDibPicture(92, 42, kFloorRgb)}});
+        for (std::size_t page = 0; page < kKindPages.size(); ++page) {
+            model.ImageList(page).BindDXDraw(device);
+        }
+        model.Show();
+    }
+
+    void Put(std::int32_t i, std::int32_t j, std::string_view kind, std::int32_t piece, std::int32_t floor = -1)
+    {
+        board::TLevelCell& cell = model.State.Board.Cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        cell.Kind.Assign(kind);
+        cell.Piece = piece;
+        cell.SurfacePiece = floor;
+    }
+    // The surface pixel in the middle of cell [i][j].
+    render::Pixel565 Middle(std::int32_t i, std::int32_t j) const
+    {
+        const auto [x, y] = testing::SurfacePointIn(model.State.Board, i, j);
+        return back.PixelAt(x, y);
+    }
+    void Frame() { model.DrawFrame(back); }
+
+    const testing::EditorGraphicUnits units;
+    ProgramFolder folder;
+    RecordingHost host;
+    render::PictureSurfaceDevice device{[] { return true; }};
+    EditorModel model{host, folder.Prefix()};
+    render::BackSurface back{model.State.SurfaceWidth, model.State.SurfaceHeight};
+};
+
+TEST_F(FrameTest, TheLatticeOutlinesTheBoardOnePixelInFromTheSurfaceCorner)
+{
+    ASSERT_TRUE(host.Log.empty());
+    const render::Pixel565 white = Pixel(0xFFFFFF);
+    Frame();
+    EXPECT_EQ(back.PixelAt(691, 1), white);
+    EXPECT_EQ(Middle(0, 0), 0);
+
+    model.State.Board.GridWidth = model.State.Board.GridHeight = 5;
+    model.ResetGrid();
+    back = render::BackSurface(model.State.SurfaceWidth, model.State.SurfaceHeight);
+    Frame();
+    // Top, left and right corners of the outline; the bottom corner ends two lines and so is
+    // never set.
+    EXPECT_EQ(back.PixelAt(231, 1), white);
+    EXPECT_EQ(back.PixelAt(1, 106), white);
+    EXPECT_EQ(back.PixelAt(461, 106), white);
+    EXPECT_EQ(back.PixelAt(231, 211), 0);
+    // Every line along i: one on each cell border on the way down the left edge.
+    for (int c = 0; c <= 5; ++c) {
+        EXPECT_EQ(back.PixelAt(231 + 46 * c, 1 + 21 * c), white) << c;
+    }
+}
+
+TEST_F(FrameTest, FloorTilesLieUnderEveryPieceAndPiecesInFrontCoverThoseBehind)
+{
+    Put(1, 10, "0", 0, 0);  // land on a floor tile
+    Put(10, 1, "", -1, 0);  // a floor tile alone
+    Put(4, 4, "0", 2);     // a tall piece, further back than [5][4]
+    Put(5, 4, "0", 0, 0);
+    Put(4, 5, "", -1, 0);  // in front of [4][4], only its floor
+    Frame();
+    EXPECT_EQ(Middle(1, 10), Pixel(kLandRgb));
+    EXPECT_EQ(Middle(10, 1), Pixel(kFloorRgb));
+    EXPECT_EQ(Middle(5, 4), Pixel(kLandRgb));
+    // The tall piece rises over the floor tile in front of it, as every floor is drawn first.
+    const auto [x, y] = testing::SurfacePointIn(model.State.Board, 4, 5);
+    EXPECT_EQ(back.PixelAt(x + 30, y - 5), Pixel(kTallRgb));
+}
+
+TEST_F(FrameTest, OnlyOtherAndObjectBallPiecesFollowTheAnimation)
+{
+    // Cells far enough apart that no picture reaches another's middle.
+    Put(1, 7, "0", 1);
+    Put(3, 6, "1", 0);
+    Put(4, 4, "2", 0);
+    Put(6, 3, "3", 0);
+    Put(8, 2, "-1", 0);
+    model.State.AnimFrame = 1;
+    Frame();
+    EXPECT_EQ(Middle(1, 7), Pixel(kPatternRgb[0]));
+    EXPECT_EQ(Middle(3, 6), Pixel(kPatternRgb[0]));
+    EXPECT_EQ(Middle(4, 4), Pixel(kPatternRgb[1]));
+    EXPECT_EQ(Middle(6, 3), Pixel(kPatternRgb[1]));
+    EXPECT_EQ(Middle(8, 2), 0);
+
+    // A pattern the picture does not have leaves the piece out.
+    model.State.AnimFrame = 2;
+    Frame();
+    EXPECT_EQ(Middle(4, 4), 0);
+    EXPECT_EQ(Middle(1, 7), Pixel(kPatternRgb[0]));
+}
+
+TEST_F(FrameTest, APictureTheArchiveLacksIsLeftOutAndReportedOncePerBoard)
+{
+    Put(1, 1, "0", 7, 9);
+    Put(1, 2, "0", 7);
+    Put(5, 9, "0", 0);
+    ::testing::internal::CaptureStderr();
+    Frame();
+    Frame();
+    Frame();
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reported, "Tilewright: surface.dxg has no picture 9 for cell [1][1]; it is left out\n"
+                        "Tilewright: land.dxg has no picture 7 for cell [1][1]; it is left out\n");
+    EXPECT_EQ(Middle(1, 1), 0);
+    EXPECT_EQ(Middle(5, 9), Pixel(kLandRgb));
+
+    model.ResetGrid();
+    Put(2, 2, "3", 7);
+    ::testing::internal::CaptureStderr();
+    Frame();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Tilewright: objectball.dxg has no picture 7 for cell [2][2]; it is left out\n");
+}
+
+}  // namespace
+}  // namespace velkaris::editor
