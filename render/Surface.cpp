@@ -1,7 +1,8 @@
 #include "render/Surface.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,108 @@ public:
 
 private:
     SDL_Surface& surface_;
+};
+
+// One axis of a line: where it starts, which way it steps, how many steps it takes, and the
+// pixels from low up to high (not included) that the clip rectangle keeps along it. Everything
+// is 64-bit, so no 32-bit coordinate overflows.
+struct LineAxis {
+    std::int64_t start = 0;
+    std::int64_t step = 1;
+    std::int64_t length = 0;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+};
+
+LineAxis MakeAxis(int from, int to, int clipStart, int clipSize) {
+    const std::int64_t delta = static_cast<std::int64_t>(to) - from;
+    return {from, from < to ? 1 : -1, delta < 0 ? -delta : delta, clipStart,
+            static_cast<std::int64_t>(clipStart) + clipSize};
+}
+
+// An inclusive range of counts; empty when first > last.
+struct StepRange {
+    std::int64_t first = 0;
+    std::int64_t last = -1;
+};
+
+// The counts k for which start + step * k lies inside the clip rectangle along that axis.
+StepRange CountsInClip(const LineAxis& axis) {
+    if (axis.step > 0) return {axis.low - axis.start, axis.high - 1 - axis.start};
+    return {axis.start - (axis.high - 1), axis.start - axis.low};
+}
+
+StepRange Intersect(StepRange a, StepRange b) {
+    return {std::max(a.first, b.first), std::min(a.last, b.last)};
+}
+
+// The major-axis steps of a line whose pixels lie inside the clip rectangle, worked out without
+// walking the line, so that a line reaching far beyond it costs only the pixels it sets (the
+// play frame draws its lattice across and past the screen every frame). Step k sets the pixel at
+// major offset k and minor offset floor((2k * minor + major - 1) / (2 * major)) (halves round
+// down), for k from 0 to major - 1; the end point is left out.
+StepRange VisibleSteps(const LineAxis& major, const LineAxis& minor) {
+    StepRange steps = Intersect({0, major.length - 1}, CountsInClip(major));
+    const StepRange offsets = Intersect({0, minor.length}, CountsInClip(minor));
+    if (steps.first > steps.last || offsets.first > offsets.last) return {};
+
+    // The minor offset never falls as k grows, so each end of the offset range bounds k on one
+    // side. Both products stay below 2^64: the lengths are below 2^32 and the offsets at most
+    // the minor length.
+    const std::uint64_t majorLength = static_cast<std::uint64_t>(major.length);
+    const std::uint64_t minorLength = static_cast<std::uint64_t>(minor.length);
+    if (offsets.first > 0) {
+        // The least k with k * minor >= major * first - floor((major - 1) / 2).
+        const std::uint64_t bound =
+            majorLength * static_cast<std::uint64_t>(offsets.first) - (majorLength - 1) / 2;
+        const auto least = static_cast<std::int64_t>((bound + minorLength - 1) / minorLength);
+        steps.first = std::max(steps.first, least);
+    }
+    if (offsets.last < minor.length) {
+        // The greatest k with k * minor <= major * (last + 1) - ceil(major / 2).
+        const std::uint64_t bound =
+            majorLength * static_cast<std::uint64_t>(offsets.last + 1) - (majorLength + 1) / 2;
+        const auto greatest = static_cast<std::int64_t>(bound / minorLength);
+        steps.last = std::min(steps.last, greatest);
+    }
+    return steps;
+}
+
+// The minor offset of a line's steps, from step k on, kept as a quotient and a remainder of
+// 2 * major so that it advances without division.
+class MinorOffset {
+public:
+    MinorOffset(std::int64_t major, std::int64_t minor, std::int64_t k)
+        : twiceMajor_(2 * static_cast<std::uint64_t>(major)), twiceMinor_(2 * static_cast<std::uint64_t>(minor)) {
+        // k * minor stays below 2^64 as both are below 2^32, and so does each value below.
+        const auto majorLength = static_cast<std::uint64_t>(major);
+        const std::uint64_t product = static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(minor);
+        value_ = product / majorLength;
+        remainder_ = 2 * (product % majorLength) + majorLength - 1;
+        Normalise();
+    }
+
+    std::uint64_t Value() const noexcept { return value_; }
+
+    // Moves on to the next step; true when the offset grows by one.
+    bool Advance() noexcept {
+        remainder_ += twiceMinor_;
+        return Normalise();
+    }
+
+private:
+    // The minor length is at most the major one, so one subtraction always suffices.
+    bool Normalise() noexcept {
+        if (remainder_ < twiceMajor_) return false;
+        remainder_ -= twiceMajor_;
+        ++value_;
+        return true;
+    }
+
+    std::uint64_t twiceMajor_;
+    std::uint64_t twiceMinor_;
+    std::uint64_t value_ = 0;
+    std::uint64_t remainder_ = 0;
 };
 
 }  // namespace
@@ -119,39 +222,36 @@ void BackSurface::FillColor(Pixel565 value) {
 }
 
 void BackSurface::DrawLine(int x0, int y0, int x1, int y1, std::int32_t color) {
-    const Pixel565 value = Rgb565FromColor(color);
     const SDL_Rect& clip = surface_->clip_rect;
-    const long long left = clip.x;
-    const long long top = clip.y;
-    const long long right = static_cast<long long>(clip.x) + clip.w;
-    const long long bottom = static_cast<long long>(clip.y) + clip.h;
-    if (std::max(x0, x1) < left || std::min(x0, x1) >= right || std::max(y0, y1) < top ||
-        std::min(y0, y1) >= bottom)
-        return;
+    const LineAxis x = MakeAxis(x0, x1, clip.x, clip.w);
+    const LineAxis y = MakeAxis(y0, y1, clip.y, clip.h);
+    // On a tie both axes step every time, which either choice of major axis gives.
+    const bool xMajor = x.length >= y.length;
+    const LineAxis& major = xMajor ? x : y;
+    const LineAxis& minor = xMajor ? y : x;
+    const StepRange steps = VisibleSteps(major, minor);
+    if (steps.first > steps.last) return;
+
+    MinorOffset offset(major.length, minor.length, steps.first);
+    const std::int64_t minorFirst = static_cast<std::int64_t>(offset.Value());
+    const std::int64_t firstX = x.start + x.step * (xMajor ? steps.first : minorFirst);
+    const std::int64_t firstY = y.start + y.step * (xMajor ? minorFirst : steps.first);
+    const auto pixelBytes = static_cast<std::ptrdiff_t>(sizeof(Pixel565));
+    const std::ptrdiff_t xStride = x.step * pixelBytes;
+    const std::ptrdiff_t yStride = y.step * surface_->pitch;
+    const std::ptrdiff_t majorStride = xMajor ? xStride : yStride;
+    const std::ptrdiff_t minorStride = xMajor ? yStride : xStride;
+
+    const Pixel565 value = Rgb565FromColor(color);
     SurfaceLock lock(*surface_);
-    // Integer stepping over the major axis; the end point itself is not set.
-    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
-    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    long long error = dx - dy;
-    long long x = x0;
-    long long y = y0;
-    while (x != x1 || y != y1) {
-        // Both coordinates only ever move one way, so a line past the far side of the clip
-        // rectangle never comes back into it.
-        if ((sx > 0 ? x >= right : x < left) || (sy > 0 ? y >= bottom : y < top)) break;
-        if (x >= left && y >= top && x < right && y < bottom)
-            PixelRow(*surface_, static_cast<int>(y))[x] = value;
-        const long long doubled = 2 * error;
-        if (doubled > -dy) {
-            error -= dy;
-            x += sx;
-        }
-        if (doubled < dx) {
-            error += dx;
-            y += sy;
-        }
+    // Offsets rather than a moving pointer: the step after the last pixel may lead off the
+    // surface, where not even a pointer may be formed.
+    auto* const pixels = static_cast<std::uint8_t*>(surface_->pixels);
+    std::ptrdiff_t at = firstY * surface_->pitch + firstX * pixelBytes;
+    for (std::int64_t k = steps.first; k <= steps.last; ++k) {
+        *reinterpret_cast<Pixel565*>(pixels + at) = value;
+        at += majorStride;
+        if (offset.Advance()) at += minorStride;
     }
 }
 

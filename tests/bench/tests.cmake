@@ -6,6 +6,10 @@ if(VELKARIS_BENCHMARKS)
   add_executable(bench_dib ${CMAKE_CURRENT_LIST_DIR}/bench_dib.cpp)
   set_target_properties(bench_dib PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(bench_dib PRIVATE velkaris_assets benchmark::benchmark SDL2::SDL2 velkaris_warnings)
+  # The lattice of a full board's play frame, line by line on the 800 x 600 back surface.
+  add_executable(bench_lattice ${CMAKE_CURRENT_LIST_DIR}/bench_lattice.cpp)
+  set_target_properties(bench_lattice PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(bench_lattice PRIVATE velkaris_render benchmark::benchmark velkaris_warnings)
   # One play frame on a full board during a slide, against the same blits made straight with SDL.
   if(TARGET velkaris_game)
     add_executable(bench_play_frame ${CMAKE_CURRENT_LIST_DIR}/bench_play_frame.cpp)
