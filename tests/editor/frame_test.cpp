@@ -106,6 +106,9 @@ TEST_F(FrameTest, FloorTilesLieUnderEveryPieceAndPiecesInFrontCoverThoseBehind)
     Frame();
     EXPECT_EQ(Middle(1, 10), Pixel(kLandRgb));
     EXPECT_EQ(Middle(10, 1), Pixel(kFloorRgb));
+    // The lattice is drawn first: the tile covers the top corner its lines meet in.
+    const board::TPoint top = model.State.Board.CellShapes[10][1].TopCorner;
+    EXPECT_EQ(back.PixelAt(top.X + 1, top.Y + 1), Pixel(kFloorRgb));
     EXPECT_EQ(Middle(5, 4), Pixel(kLandRgb));
     // The tall piece rises over the floor tile in front of it, as every floor is drawn first.
     const auto [x, y] = testing::SurfacePointIn(model.State.Board, 4, 5);
