@@ -70,16 +70,13 @@ TForm1::~TForm1()
 
 void TForm1::BuildLayout()
 {
-    Panel1 = MakePanel(this, {0, 0, kClientWidth, kPanelHeightTop});
-    Panel4 = MakePanel(this, {0, kClientHeight - kPanelHeightBottom, kClientWidth, kPanelHeightBottom});
+    Panel1 = MakePanel(this, "Panel1", {0, 0, kClientWidth, kPanelHeightTop});
+    Panel4 = MakePanel(this, "Panel4", {0, kClientHeight - kPanelHeightBottom, kClientWidth, kPanelHeightBottom});
     const int middleHeight = kClientHeight - kPanelHeightTop - kPanelHeightBottom;
-    Panel3 = MakePanel(this, {0, kPanelHeightTop, kPanelWidthLeft, middleHeight});
-    Panel2 = MakePanel(this, {kClientWidth - kPanelWidthRight, kPanelHeightTop, kPanelWidthRight, middleHeight});
-    Panel6 = MakePanel(Panel2, {0, 0, kPanelWidthRight, kKindPanelHeight});
-    for (auto [panel, name] : {std::pair{Panel1, "Panel1"}, std::pair{Panel2, "Panel2"}, std::pair{Panel3, "Panel3"},
-                               std::pair{Panel4, "Panel4"}, std::pair{Panel6, "Panel6"}}) {
-        panel->setObjectName(QString::fromLatin1(name));
-    }
+    Panel3 = MakePanel(this, "Panel3", {0, kPanelHeightTop, kPanelWidthLeft, middleHeight});
+    Panel2 = MakePanel(this, "Panel2",
+                       {kClientWidth - kPanelWidthRight, kPanelHeightTop, kPanelWidthRight, middleHeight});
+    Panel6 = MakePanel(Panel2, "Panel6", {0, 0, kPanelWidthRight, kKindPanelHeight});
 
     oxButton1 = MakeCommandButton(Panel3, "oxButton1", QStringLiteral("NewLevel"), {15, 6, 75, 25});
     oxButton2 = MakeCommandButton(Panel3, "oxButton2", QStringLiteral("SaveLevel"), {15, 36, 75, 25});

@@ -25,7 +25,6 @@ void TForm1::DXTimer1Timer()
         return;
     }
     try {
-        DXDraw1->SetSurfaceSize(Model.State.SurfaceWidth, Model.State.SurfaceHeight);
         DXDraw1->ClipToVisiblePart();
         Model.DrawFrame(DXDraw1->Back());
     } catch (const std::exception& error) {

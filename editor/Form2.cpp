@@ -34,7 +34,7 @@ TForm2::TForm2(EditorModel& model, QWidget* parent) : QDialog(parent, Qt::Dialog
 {
     setFixedSize(kClientWidth, kClientHeight);
     setFont(EditorFont());
-    MakePanel(this, rect())->setObjectName(QStringLiteral("Panel1"));
+    MakePanel(this, "Panel1", rect());
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Weidht"), 21, 24);
     Edit1 = MakeSizeEdit(this, "Edit1", 59);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Heigth"), 132, 24);

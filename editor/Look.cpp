@@ -9,13 +9,14 @@ QFont EditorFont()
     return font;
 }
 
-QWidget* MakePanel(QWidget* parent, const QRect& geometry, const QColor& color)
+QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry)
 {
     auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(objectName));
     panel->setGeometry(geometry);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Window, kPanelColor);
     palette.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(palette);
     return panel;

@@ -18,7 +18,7 @@ inline const QColor kPanelColor{0, 50, 100};
 QFont EditorFont();
 
 // A panel: a plain widget filled with the panel colour, placed on parent.
-QWidget* MakePanel(QWidget* parent, const QRect& geometry, const QColor& color = kPanelColor);
+QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry);
 
 // A flat command button with a white caption on the panel colour.
 QPushButton* MakeCommandButton(QWidget* parent, const char* objectName, const QString& caption, const QRect& geometry);

@@ -161,6 +161,17 @@ TEST_F(EditorWindowTest, CommandButtonsShowWhatTheModelDid)
     EXPECT_EQ(host.TakeLog(), Log{"close"});
 }
 
+TEST(EditorWindow, DrawsNoFrameWhileItsDrawingControlCannotDraw)
+{
+    RecordingHost host;
+    TForm1 form{host, VELKARIS_RUNTIME_DIR "/"};
+    form.DXTimer1Timer();
+    EXPECT_EQ(form.Model.State.AnimTick, 0);
+    form.show();
+    form.DXTimer1Timer();
+    EXPECT_EQ(form.Model.State.AnimTick, 1);
+}
+
 TEST(FrameTimer, TicksSixtyTimesASecondOnlyWhileOn)
 {
     int ticks = 0;

@@ -21,6 +21,7 @@ using testing::RecordingHost;
 constexpr std::uint32_t kFloorRgb = 0x20C040;
 constexpr std::uint32_t kLandRgb = 0xC04020;
 constexpr std::uint32_t kTallRgb = 0xE0E020;
+constexpr std::uint32_t kWideRgb = 0x802080;
 constexpr std::uint32_t kPatternRgb[] = {0x2040C0, 0xC020C0};
 
 render::Pixel565 Pixel(std::uint32_t rgb)
@@ -38,7 +39,8 @@ protected:
                                70};
         };
         folder.WriteArchive("land.dxg", {{"land", PlainDibPicture(92, 70, kLandRgb)}, twoPatterns(),
-                                         {"tall", PlainDibPicture(92, 150, kTallRgb)}});
+                                         {"tall", PlainDibPicture(92, 150, kTallRgb)},
+                                         {"wide", PlainDibPicture(184, 42, kWideRgb)}});
         folder.WriteArchive("ball.dxg", {twoPatterns()});
         folder.WriteArchive("anm.dxg", {twoPatterns()});
         folder.WriteArchive("objectball.dxg", {twoPatterns()});
@@ -103,13 +105,20 @@ TEST_F(FrameTest, FloorTilesLieUnderEveryPieceAndPiecesInFrontCoverThoseBehind)
     Put(4, 4, "0", 2);     // a tall piece, further back than [5][4]
     Put(5, 4, "0", 0, 0);
     Put(4, 5, "", -1, 0);  // in front of [4][4], only its floor
+    Put(0, 6, "0", 3);     // a wide piece reaching over its right neighbour on the diagonal
+    Put(1, 5, "0", 0);
     Frame();
     EXPECT_EQ(Middle(1, 10), Pixel(kLandRgb));
     EXPECT_EQ(Middle(10, 1), Pixel(kFloorRgb));
+    // The lattice is drawn first: the tile covers the top corner its lines meet in.
+    const board::TPoint top = model.State.Board.CellShapes[10][1].TopCorner;
+    EXPECT_EQ(back.PixelAt(top.X + 1, top.Y + 1), Pixel(kFloorRgb));
     EXPECT_EQ(Middle(5, 4), Pixel(kLandRgb));
     // The tall piece rises over the floor tile in front of it, as every floor is drawn first.
     const auto [x, y] = testing::SurfacePointIn(model.State.Board, 4, 5);
     EXPECT_EQ(back.PixelAt(x + 30, y - 5), Pixel(kTallRgb));
+    // Along a diagonal the pieces go from left to right, so the right one ends on top.
+    EXPECT_EQ(Middle(1, 5), Pixel(kLandRgb));
 }
 
 TEST_F(FrameTest, OnlyOtherAndObjectBallPiecesFollowTheAnimation)

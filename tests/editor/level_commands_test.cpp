@@ -240,9 +240,12 @@ TEST_F(LevelCommandsTest, AFailedSaveSaysSoAndKeepsNameCaptionAndOldFile)
         const std::filesystem::path subfolder = folder.Path(std::string("level/") + (readOnly ? "ro" : "limited"));
         std::filesystem::create_directory(subfolder);
         const std::filesystem::path old = subfolder / "old.tvm";
+        const std::filesystem::path renamed = subfolder / "new.tvm";
         SaveAs(old);
         const Bytes oldBytes = FileBytes(old);
         PlaceLand(3, 3);
+        // Over the current file, then under a new name beside it: neither may take the name.
+        host.SaveAnswers.push_back(renamed);
         {
             std::optional<FileSizeLimit> limit;
             if (readOnly) {
@@ -252,11 +255,14 @@ TEST_F(LevelCommandsTest, AFailedSaveSaysSoAndKeepsNameCaptionAndOldFile)
                 limit.emplace(1024);
             }
             model.SaveLevel();
+            model.SaveLevelAs();
             std::filesystem::permissions(subfolder, std::filesystem::perms::owner_all);
         }
-        EXPECT_EQ(host.TakeLog(), (Log{"timer off",
-                                       "Velkaris2 Tilewright: Save failed: " + old.string() + "\n" + c.Reason,
-                                       "timer on"}));
+        const auto failed = [&c](const std::filesystem::path& path) {
+            return "Velkaris2 Tilewright: Save failed: " + path.string() + "\n" + c.Reason;
+        };
+        EXPECT_EQ(host.TakeLog(), (Log{"timer off", failed(old), "timer on", "timer off", "save dialog",
+                                       failed(renamed), "timer on"}));
         EXPECT_EQ(FileBytes(old), oldBytes);
         EXPECT_EQ(model.State.LevelFileName, old.string());
         EXPECT_EQ(model.State.Caption, "Velkaris2 Tilewright--old.tvm");

@@ -114,5 +114,27 @@ TEST(Placing, APressFindsItsCellThroughTheViewOffsetAndMissesOutsideTheDiamonds)
     EXPECT_EQ(model.State.Board, before);
 }
 
+TEST(Placing, OverlappingStoredDiamondsAreAllHitButAWarningEndsItsColumn)
+{
+    RecordingHost host;
+    EditorModel model(host, "/nowhere/");
+    board::Board& board = model.State.Board;
+    // A level file may give several cells one diamond: [2][3], [2][4] and [3][3] share it here.
+    board.CellShapes[2][4] = board.CellShapes[3][3] = board.CellShapes[2][3];
+    const auto [x, y] = testing::SurfacePointIn(board, 2, 3);
+    model.ShowPage("3");
+    model.ChoosePaletteItem("1");
+
+    const PressResult refused = model.Press(MouseButton::Left, x, y);
+    EXPECT_EQ(refused.Warnings, std::vector<std::string>(2, "please place the ball before placing target."));
+    EXPECT_TRUE(refused.ChangedCells.empty());
+
+    Put(board, kElsewhere, {"1", 1});
+    const PressResult placed = model.Press(MouseButton::Left, x, y);
+    EXPECT_TRUE(placed.Warnings.empty());
+    EXPECT_EQ(placed.ChangedCells, (std::vector<CellIndex>{{2, 3}, {2, 4}, {3, 3}}));
+    EXPECT_EQ(board.Cells[2][4].Kind, "3");
+}
+
 }  // namespace
 }  // namespace velkaris::editor
