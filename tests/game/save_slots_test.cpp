@@ -251,6 +251,7 @@ TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
     state.Board.Cells[0][0].Kind.Assign(board::KindLand);
     state.Steps = 8;
     state.Undo.UndoMark = "1";
+    state.Direction = 34;  // as after a slide
     game.Escape();
     game.ClickAt(400, 350);
     ASSERT_TRUE(state.SlotPanelOpen);
@@ -261,6 +262,7 @@ TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
     EXPECT_EQ(state.Steps, 3);
     EXPECT_EQ(state.ElapsedSeconds, 61);
     EXPECT_EQ(state.Undo.UndoMark, "0") << "the undo record is cleared";
+    EXPECT_EQ(state.Direction, 0) << "the last slide was on the board that is gone";
     EXPECT_TRUE(game.form.dxTimer4.Enabled());
     EXPECT_EQ(state.GameScreen, ScreenPlay);
 }
