@@ -82,9 +82,8 @@ public:
     void PlaySoundEffect(int effect);
 
     // The play rules on State, each followed by what it asks of the window: its sounds, the
-    // click handler, the play clock.
-    void SelectBall(int I, int J);
-    void StartMove();
+    // click handler, the play clock. A click on the board selects a Ball or starts a slide
+    // through rules::CellAction.
     void AnimateMove();
     void UndoMove();
     void ClearUndo();
