@@ -132,6 +132,23 @@ TEST(SaveSlotsTest, EmptySlotIsHighlightedAndLoadsNothing) {
     EXPECT_EQ(game.State().Board, before);
 }
 
+TEST(SaveSlotsTest, BackAndEscapeLeaveTheLoadScreenForTheMainMenu) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "back");
+        GameHarness game;
+        game.StartAtMainMenu();
+        const board::Board before = game.State().Board;
+        OpenLoadScreen(game);
+        game.ClearSounds();
+        if (escape) game.Escape();
+        else game.ClickAt(kLoadScreenBackButton.right, kLoadScreenBackButton.bottom);
+        EXPECT_EQ(game.State().GameScreen, ScreenMainMenu);
+        EXPECT_EQ(game.Sounds(), escape ? std::vector<std::string>{} : std::vector<std::string>{"play downbtn"});
+        EXPECT_EQ(game.State().Board, before);
+        EXPECT_FALSE(game.State().ClockVisible);
+    }
+}
+
 TEST(SaveSlotsTest, FilesThatAreNoWholeGameAreRefused) {
     GameHarness game;
     game.StartAtMainMenu();
