@@ -149,7 +149,7 @@ void THashCollection::ReindexFrom(int first) noexcept {
 }
 
 void THashCollection::ReadFromFile(const std::string& fileName) {
-    TFileStream file(fileName, TFileStream::Mode::OpenRead);
+    TFileStream file(fileName);
     ReadFromStream(file);
 }
 

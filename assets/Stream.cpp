@@ -113,17 +113,12 @@ std::int64_t TBytesViewStream::Seek(std::int64_t offset, SeekOrigin origin) {
     return position_;
 }
 
-TFileStream::TFileStream(const std::string& fileName, Mode mode) : mode_(mode) {
-    if (mode == Mode::OpenRead) {
-        struct stat info {};
-        if (::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            file_ = std::fopen(fileName.c_str(), "rb");
-        }
-        if (!file_) throw EFOpenError("Cannot open file " + fileName);
-    } else {
-        file_ = std::fopen(fileName.c_str(), "wb");
-        if (!file_) throw EFCreateError("Cannot create file " + fileName);
+TFileStream::TFileStream(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        file_ = std::fopen(fileName.c_str(), "rb");
     }
+    if (!file_) throw EFOpenError("Cannot open file " + fileName);
 }
 
 TFileStream::~TFileStream() {
@@ -134,28 +129,21 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count) {
     return count == 0 ? 0 : std::fread(buffer, 1, count, file_);
 }
 
-std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
-    return count == 0 ? 0 : std::fwrite(buffer, 1, count, file_);
-}
+std::size_t TFileStream::Write(const void*, std::size_t) { return 0; }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin) {
     // A position the file system cannot give is an error, not a number: a caller told it had
-    // moved there would read or write at the old place.
+    // moved there would read at the old place.
     const std::int64_t current = ::ftello(file_);
-    if (current < 0) ThrowStreamError();
+    const auto fail = [] { throw EReadError(std::string(kStreamReadError)); };
+    if (current < 0) fail();
     const std::int64_t target = SeekTarget(current, Size(), offset, origin);
-    if (target != current && ::fseeko(file_, static_cast<off_t>(target), SEEK_SET) != 0) ThrowStreamError();
+    if (target != current && ::fseeko(file_, static_cast<off_t>(target), SEEK_SET) != 0) fail();
     return target;
-}
-
-void TFileStream::ThrowStreamError() const {
-    if (mode_ == Mode::OpenRead) throw EReadError(std::string(kStreamReadError));
-    throw EWriteError(std::string(kStreamWriteError));
 }
 
 std::int64_t TFileStream::Size() {
     struct stat info {};
-    std::fflush(file_);
     if (::fstat(::fileno(file_), &info) != 0) return 0;
     return static_cast<std::int64_t>(info.st_size);
 }

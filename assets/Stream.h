@@ -84,28 +84,24 @@ private:
     std::int64_t position_ = 0;
 };
 
-// A file opened for reading (others may read it too) or created for writing.
+// A file opened for reading; others may read it too. The archives are the only files read this
+// way, and nothing is written through it: every file the programs write replaces the old one whole.
 class TFileStream final : public TStream {
 public:
-    enum class Mode { OpenRead, Create };
-    // Throws EFOpenError "Cannot open file %s" or EFCreateError "Cannot create file %s" with the
-    // name as passed. A path that is not a regular file cannot be opened.
-    TFileStream(const std::string& fileName, Mode mode);
+    // Throws EFOpenError "Cannot open file %s" with the name as passed. A path that is not a
+    // regular file cannot be opened.
+    explicit TFileStream(const std::string& fileName);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
 
     std::size_t Read(void* buffer, std::size_t count) override;
     std::size_t Write(const void* buffer, std::size_t count) override;
-    // A seek the file system refuses raises the stream's error ("Stream read error" for a file
-    // opened for reading, "Stream write error" for one created) and leaves the position as it was.
+    // A seek the file system refuses raises "Stream read error" and leaves the position as it was.
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
     std::int64_t Size() override;
 
 private:
-    [[noreturn]] void ThrowStreamError() const;
-
-    Mode mode_;
     std::FILE* file_ = nullptr;
 };
 

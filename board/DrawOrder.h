@@ -50,11 +50,15 @@ void ForEachCellBackToFront(std::int32_t n, CellOrder order, Visit&& visit)
 
 // Screen position of the top-left corner of a picture itemHeight pixels high drawn on the cell
 // whose top corner is topCorner: its left edge on the cell's left corner, its lowest row just
-// above the cell's bottom corner.
+// above the cell's bottom corner. Corners come from level and save files as stored, so the sums
+// wrap around as 32-bit values instead of overflowing.
 constexpr TPoint PictureAnchor(TPoint topCorner, std::int32_t itemHeight, std::int32_t viewOffsetX,
                                std::int32_t viewOffsetY) noexcept
 {
-    return {topCorner.X - viewOffsetX - kHalfCellWidth, topCorner.Y - viewOffsetY - itemHeight + kCellHeight};
+    const auto wrapped = [](std::uint32_t value) { return static_cast<std::int32_t>(value); };
+    const auto bits = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    return {wrapped(bits(topCorner.X) - bits(viewOffsetX) - bits(kHalfCellWidth)),
+            wrapped(bits(topCorner.Y) - bits(viewOffsetY) - bits(itemHeight) + bits(kCellHeight))};
 }
 
 }  // namespace velkaris::board

@@ -174,10 +174,12 @@ void BlitScaledAlpha(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& d
     Uint32 keyValue = 0;
     const bool keyed = SDL_GetColorKey(&source, &keyValue) == 0;
 
-    const int left = std::max(destRect.left, 0);
-    const int top = std::max(destRect.top, 0);
-    const int right = std::min(destRect.left + destRect.width, dest.w);
-    const int bottom = std::min(destRect.top + destRect.height, dest.h);
+    // Inside the clip rectangle, as the plain blit is.
+    const SDL_Rect& clip = dest.clip_rect;
+    const int left = std::max(destRect.left, clip.x);
+    const int top = std::max(destRect.top, clip.y);
+    const int right = std::min(destRect.left + destRect.width, clip.x + clip.w);
+    const int bottom = std::min(destRect.top + destRect.height, clip.y + clip.h);
     if (left >= right || top >= bottom) return;
 
     SurfaceLock sourceLock(source);

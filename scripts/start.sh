@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds both programs with their sample data and starts the one named (Orvandel or Tilewright).
+# Builds the program named (Orvandel or Tilewright) with its sample data and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$1
 shift
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build/release"
+# Only the program and the sample data beside it; the tests are scripts/test.sh's.
+cmake --build "$root/build/release" --target "$program" velkaris_sampledata_run
 exec "$root/build/release/bin/$program" "$@"

@@ -36,12 +36,12 @@ TEST(Stream, SeekPastTheEndIsAllowedAndLeavesNothingToRead) {
 TEST(Stream, FileStreamRefusesFoldersAndMissingFilesWithTheNameAsPassed) {
     const auto folder = std::filesystem::temp_directory_path().string();
     try {
-        TFileStream stream(folder, TFileStream::Mode::OpenRead);
+        TFileStream stream(folder);
         FAIL();
     } catch (const EFOpenError& e) {
         EXPECT_EQ(e.Message(), "Cannot open file " + folder);
     }
-    EXPECT_THROW(TFileStream("/no/such/file.dxg", TFileStream::Mode::OpenRead), EFOpenError);
+    EXPECT_THROW(TFileStream("/no/such/file.dxg"), EFOpenError);
 }
 
 // A file stream never reports a position it does not have: a seek the file system refuses (ext4
@@ -55,7 +55,7 @@ TEST(Stream, FileStreamSeekGivesTheRealPositionOrTheReadError) {
         std::fclose(file);
     }
     {
-        TFileStream stream(path.string(), TFileStream::Mode::OpenRead);
+        TFileStream stream(path.string());
         EXPECT_EQ(stream.Seek(10, SeekOrigin::Begin), 10);
         EXPECT_EQ(stream.Remaining(), 0);
         EXPECT_EQ(stream.Seek(-3, SeekOrigin::End), 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,16 @@ TEST(DrawOrderTest, PicturesStandOnTheirCellsLeftCorner)
     const TPoint top = board.CellShapes[0][0].TopCorner;
     EXPECT_EQ(PictureAnchor(top, 42, board.ViewOffsetX, board.ViewOffsetY), (TPoint{354, -15}));
     EXPECT_EQ(PictureAnchor(top, 70, board.ViewOffsetX, board.ViewOffsetY), (TPoint{354, -43}));
+}
+
+// Level files store the diamonds, so a damaged one can put a corner anywhere in the 32-bit range:
+// the anchor then wraps around as 32-bit arithmetic does, never overflows.
+TEST(DrawOrderTest, AnchorsOfCornersAtTheEndsOfTheRangeWrapAround)
+{
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(PictureAnchor({min, min}, 70, 290, 15), (TPoint{max - 335, max - 42}));
+    EXPECT_EQ(PictureAnchor({max, max}, 70, -170, -195), (TPoint{min + 123, min + 166}));
 }
 
 }  // namespace

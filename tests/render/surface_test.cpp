@@ -65,6 +65,7 @@ TEST(SurfaceTest, FillsLinesAndBlitsStayInsideTheClipRectangle) {
     drawAll(clipped);
     SurfacePtr picture = KeyedPicture(Rgb565(255, 0, 255));
     Blit(*picture, {0, 0, 4, 2}, clipped.Raw(), 28, 13);
+    BlitScaledAlpha(*picture, {0, 0, 4, 2}, clipped.Raw(), {6, 2, 8, 4}, 255);
 
     int inside = 0;
     for (int y = 0; y < 20; ++y) {
@@ -72,7 +73,7 @@ TEST(SurfaceTest, FillsLinesAndBlitsStayInsideTheClipRectangle) {
             const bool inClip = x >= 10 && x < 30 && y >= 4 && y < 14;
             if (!inClip) {
                 EXPECT_EQ(clipped.PixelAt(x, y), Rgb565(0, 0, 255)) << x << ", " << y;
-            } else if (y == 13 && x >= 29) {
+            } else if ((y == 13 && x >= 29) || (y < 6 && x < 14)) {
                 EXPECT_EQ(clipped.PixelAt(x, y), Rgb565(255, 0, 0)) << x << ", " << y;
             } else {
                 EXPECT_EQ(clipped.PixelAt(x, y), whole.PixelAt(x, y)) << x << ", " << y;
