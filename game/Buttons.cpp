@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/PlayButtons.h"
+
 namespace velkaris::game {
 namespace {
 
@@ -23,14 +25,14 @@ constexpr std::array<HoverButtonEntry, kLastHoverButton> kHoverButtons = {{
     {{"hotbutton", 479, 535}, kLevelSelectPlayButton},
     {{"hotbtn2", 310, 452}, kLevelPage1Button},
     {{"hotbtn2", 450, 453}, kLevelPage2Button},
-    {{"hotbutton", 279, 168}, {309, 488, 158, 208}},
-    {{"hotbutton", 279, 284}, {309, 488, 274, 324}},
-    {{"hotbutton", 279, 342}, {309, 488, 332, 382}},
-    {{"hotbutton", 279, 397}, {309, 488, 387, 437}},
-    {{"hotbutton", 279, 225}, {309, 488, 215, 265}},
+    {{"hotbutton", 279, 168}, kGameMenuResume},
+    {{"hotbutton", 279, 284}, kGameMenuSlots},
+    {{"hotbutton", 279, 342}, kGameMenuSlotsToo},
+    {{"hotbutton", 279, 397}, kGameMenuQuit},
+    {{"hotbutton", 279, 225}, kGameMenuRestart},
     {{"hotbutton", 291, 543}, kInfoBackButton},
     {{"hotbutton", 274, 539}, kAboutBackButton},
-    {{"undo_hot", 331, 560}, {331, 469, 560, 593}},
+    {{"undo_hot", 331, 560}, kUndoHighlightArea},
 }};
 
 // The entry of HoverButton value 1 to 18; null for any other value.

@@ -82,9 +82,8 @@ public:
     void PlaySoundEffect(int effect);
 
     // The play rules on State, each followed by what it asks of the window: its sounds, the
-    // click handler, the play clock.
-    void SelectBall(int I, int J);
-    void StartMove();
+    // click handler, the play clock. A click on the board selects a Ball or starts a slide
+    // through rules::CellAction.
     void AnimateMove();
     void UndoMove();
     void ClearUndo();
@@ -107,8 +106,7 @@ public:
     void DrawGameMenu();
     void DrawWinPanel();
 
-    // Parts of the play frame.
-    void AdvanceAnimation();
+    // The view follows a pointer on the screen's edge, on boards wider than the screen.
     void EdgeScroll();
 
     // Closes the window: the program ends once the current handler returns.
@@ -134,6 +132,7 @@ public:
 
 private:
     void PlayFrame();
+    void AdvanceAnimation();
     void DrawHighlight();
     void DrawPointer();
     void DrawPicture(std::string_view name, int x, int y);
@@ -147,8 +146,7 @@ private:
     void DrawHudPattern(std::string_view name, int x, int y, int pattern = 0);
     void DrawDigits(std::string_view name, std::span<const int> digits, std::span<const int> xs, int y);
     void ReportOnce(const std::exception& error);
-    // The play screen's input: one function per overlay, so the slot panel and the level list
-    // can hook in where their effects belong.
+    // The play screen's click, one function per overlay it can reach.
     void PlayClick();
     void WinPanelClick();
     void SlotPanelClick();
@@ -165,16 +163,16 @@ private:
     // The info and about screens: only their back button acts.
     void BackButtonClick(const ButtonRect& back);
 
+    void ShowLevelPage(int page);
+    // Program folder + "level/" + the bare name, which is never interpreted.
+    std::string LevelPath(const std::string& levelName) const;
+    std::string SlotPath(std::string_view fileName) const;
+
     Platform& platform_;
     std::string programFolder_;
     bool closed_ = false;
     // Errors of the play screen's pictures shown since the board was last replaced.
     std::set<std::string> shownErrors_;
-
-    void ShowLevelPage(int page);
-    // Program folder + "level/" + the bare name, which is never interpreted.
-    std::string LevelPath(const std::string& levelName) const;
-    std::string SlotPath(std::string_view fileName) const;
 };
 
 }  // namespace velkaris::game

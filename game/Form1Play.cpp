@@ -10,8 +10,6 @@ void TForm1::Perform(const PlayOutcome& outcome) {
     for (const int effect : outcome.SoundEffects) PlaySoundEffect(effect);
 }
 
-void TForm1::SelectBall(int I, int J) { Perform(rules::SelectBall(State, I, J)); }
-void TForm1::StartMove() { Perform(rules::StartMove(State)); }
 void TForm1::AnimateMove() { Perform(rules::AnimateMove(State)); }
 void TForm1::UndoMove() { Perform(rules::UndoMove(State)); }
 void TForm1::ClearUndo() { rules::ClearUndo(State); }
@@ -38,6 +36,5 @@ void TForm1::BoardReplaced() {
     rules::BoardReplaced(State);
     shownErrors_.clear();
 }
-
 
 }  // namespace velkaris::game

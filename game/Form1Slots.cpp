@@ -41,8 +41,8 @@ std::string TForm1::SlotPath(std::string_view fileName) const {
     return programFolder_ + "save/" + std::string(fileName);
 }
 
+// A slot without its file, or one that cannot be opened, reads as an empty header.
 void TForm1::ScanSaveSlots() {
-    for (auto& header : State.SlotHeaders) header.clear();
     for (int k = 0; k < kSlotCount; ++k)
         State.SlotHeaders[k] = ReadSlotHeader(std::string(kSaveSlots[k].fileName));
 }

@@ -20,6 +20,7 @@ inline constexpr int kGameMenuHovers[] = {HoverGameMenuRestart, HoverGameMenuRes
 inline constexpr int kUndoHovers[] = {HoverUndo};
 
 // The undo highlight reaches down to Y 593; a click acts only down to 588.
+inline constexpr ButtonRect kUndoHighlightArea{331, 469, 560, 593};
 inline constexpr ButtonRect kUndoButton{331, 469, 560, 588};
 inline constexpr ButtonRect kHudMenuButton{728, 798, 531, 601};
 

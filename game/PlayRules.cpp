@@ -48,6 +48,10 @@ bool OnBoard(const GameState& state, std::int32_t i, std::int32_t j) noexcept {
            static_cast<std::size_t>(j) < cells[static_cast<std::size_t>(i)].size();
 }
 
+const TLevelCell& CellAt(const GameState& state, std::int32_t i, std::int32_t j) {
+    return state.Board.Cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+
 TLevelCell& CellAt(GameState& state, std::int32_t i, std::int32_t j) {
     return state.Board.Cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
@@ -108,13 +112,11 @@ PlayOutcome SelectBall(GameState& state, std::int32_t I, std::int32_t J) {
 
 std::optional<CellIndex> MarkerOrigin(const GameState& state, std::int32_t I, std::int32_t J) {
     if (!OnBoard(state, I, J)) return std::nullopt;
-    const auto& marker = state.Board.Cells[static_cast<std::size_t>(I)][static_cast<std::size_t>(J)];
-    const DirectionRule* rule = RuleOf(marker.Marker);
+    const DirectionRule* rule = RuleOf(CellAt(state, I, J).Marker);
     if (rule == nullptr) return std::nullopt;
     const CellIndex origin{I - rule->di, J - rule->dj};
-    if (!OnBoard(state, origin.I, origin.J)) return std::nullopt;
-    const auto& cell = state.Board.Cells[static_cast<std::size_t>(origin.I)][static_cast<std::size_t>(origin.J)];
-    if (!(cell.Kind == board::KindBall)) return std::nullopt;
+    if (!OnBoard(state, origin.I, origin.J) || !(CellAt(state, origin.I, origin.J).Kind == board::KindBall))
+        return std::nullopt;
     return origin;
 }
 
@@ -258,7 +260,7 @@ PlayOutcome CellAction(GameState& state) {
     if (!OnBoard(state, hi, hj)) return {};
     PlayOutcome outcome;
     if (CellAt(state, hi, hj).Kind == board::KindBall) Append(outcome, SelectBall(state, hi, hj));
-    if (CellAt(state, hi, hj).Marker != MarkerNone && MarkerOrigin(state, hi, hj)) {
+    if (MarkerOrigin(state, hi, hj)) {
         outcome.ClockStarted = true;
         state.Steps = WrappingAdd(state.Steps, 1);
         Append(outcome, StartMove(state));

@@ -29,7 +29,7 @@ inline constexpr std::array<SaveSlot, kSlotCount> kSaveSlots = {{
 }};
 
 // The SlotY of slot 1, where the autosave goes.
-inline constexpr int kFirstSlotY = 94;
+inline constexpr int kFirstSlotY = kSaveSlots[0].row.top;
 
 // The index of the slot whose row holds the point; nothing in a gap or off the panel.
 constexpr std::optional<int> SlotRowAt(int x, int y) {

@@ -68,6 +68,23 @@ TEST_F(PlayDrawingTest, PiecesInFrontCoverPiecesBehind) {
     EXPECT_TRUE(game.ShowsPicture(tile, tileAt.x, tileAt.y));
 }
 
+TEST_F(PlayDrawingTest, WithinADiagonalTheLeftPieceEndsOnTopBeforeTheMiddleOneAndTheRightPieceAfterIt) {
+    // Balls 0 and 1 made two cells wide overlap their neighbour on the same diagonal: on the
+    // diagonal i + j = 1 ball 0 lies left of ball 1, on i + j = 11 right of it.
+    auto& left = game.form.DXImageList3.ItemAt(0);
+    auto& right = game.form.DXImageList3.ItemAt(1);
+    left.SetPatternWidth(2 * board::kCellWidth);
+    right.SetPatternWidth(2 * board::kCellWidth);
+    game.State().Board =
+        BoardFromMap({".b.....", "a......", ".......", ".......", ".......", "......b", ".....a."});
+    DrawBoard();
+
+    const auto earlyAt = Anchor(0, 1, left.ItemHeight());
+    EXPECT_TRUE(game.ShowsPicture(left, earlyAt.x, earlyAt.y)) << "drawn right to left: the left one last";
+    const auto lateAt = Anchor(6, 5, right.ItemHeight());
+    EXPECT_TRUE(game.ShowsPicture(right, lateAt.x, lateAt.y)) << "drawn left to right: the right one last";
+}
+
 TEST_F(PlayDrawingTest, TheSlidingBallLiesUnderOrOverThePiecesByTheSplitLine) {
     // 15 x 15: the split line lies at 336. A wall on [7][7], on the middle diagonal, or on [8][7]
     // just in front of it overlaps the ball whose top corner is at (736, BallY).

@@ -132,6 +132,23 @@ TEST(SaveSlotsTest, EmptySlotIsHighlightedAndLoadsNothing) {
     EXPECT_EQ(game.State().Board, before);
 }
 
+TEST(SaveSlotsTest, BackAndEscapeLeaveTheLoadScreenForTheMainMenu) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "back");
+        GameHarness game;
+        game.StartAtMainMenu();
+        const board::Board before = game.State().Board;
+        OpenLoadScreen(game);
+        game.ClearSounds();
+        if (escape) game.Escape();
+        else game.ClickAt(kLoadScreenBackButton.right, kLoadScreenBackButton.bottom);
+        EXPECT_EQ(game.State().GameScreen, ScreenMainMenu);
+        EXPECT_EQ(game.Sounds(), escape ? std::vector<std::string>{} : std::vector<std::string>{"play downbtn"});
+        EXPECT_EQ(game.State().Board, before);
+        EXPECT_FALSE(game.State().ClockVisible);
+    }
+}
+
 TEST(SaveSlotsTest, FilesThatAreNoWholeGameAreRefused) {
     GameHarness game;
     game.StartAtMainMenu();
@@ -251,6 +268,7 @@ TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
     state.Board.Cells[0][0].Kind.Assign(board::KindLand);
     state.Steps = 8;
     state.Undo.UndoMark = "1";
+    state.Direction = 34;  // as after a slide
     game.Escape();
     game.ClickAt(400, 350);
     ASSERT_TRUE(state.SlotPanelOpen);
@@ -261,6 +279,7 @@ TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
     EXPECT_EQ(state.Steps, 3);
     EXPECT_EQ(state.ElapsedSeconds, 61);
     EXPECT_EQ(state.Undo.UndoMark, "0") << "the undo record is cleared";
+    EXPECT_EQ(state.Direction, 0) << "the last slide was on the board that is gone";
     EXPECT_TRUE(game.form.dxTimer4.Enabled());
     EXPECT_EQ(state.GameScreen, ScreenPlay);
 }
