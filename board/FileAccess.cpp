@@ -75,7 +75,7 @@ std::optional<SiblingFile> CreateSibling(const std::filesystem::path& target)
 // The path a plain write to path would write: each symbolic link in last place is followed to the
 // path it names, whether or not anything is there yet. Nothing for a chain that does not end
 // within the kernel's own limit of links, which a plain write would refuse as well.
-std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path)
+std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path, std::error_code& why)
 {
     constexpr int kMaxLinks = 40;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
@@ -85,11 +85,18 @@ std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path)
         }
         const auto named = std::filesystem::read_symlink(path, error);
         if (error) {
+            why = error;
             return std::nullopt;
         }
         path = path.parent_path() / named;
     }
+    why = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return std::nullopt;
+}
+
+std::error_code LastSystemError() noexcept
+{
+    return {errno, std::generic_category()};
 }
 
 }  // namespace
@@ -125,23 +132,39 @@ std::size_t ReadOnlyFile::Read(std::span<std::uint8_t> buffer)
     return total;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::error_code& why)
 {
+    why.clear();
     // Replacing a file must not get round what writing into it would meet: a file we may not
     // write, or no regular file at all, is refused; a symbolic link stays and the path it names
     // is the one written, also when no file is there yet.
-    const auto target = LinkTarget(path);
-    if (!target || !target->has_filename()) {
+    const auto target = LinkTarget(path, why);
+    if (!target) {
+        return false;
+    }
+    if (!target->has_filename()) {
+        why = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
     struct stat existing {};
     const bool exists = ::stat(target->c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target->c_str(), W_OK) != 0)) {
+    if (exists && S_ISDIR(existing.st_mode)) {
+        why = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        why = std::make_error_code(std::errc::operation_not_supported);
+        return false;
+    }
+    if (exists && ::access(target->c_str(), W_OK) != 0) {
+        why = LastSystemError();
         return false;
     }
 
     auto created = CreateSibling(*target);
     if (!created) {
+        why = LastSystemError();
         return false;
     }
     auto& file = created->File;
@@ -152,13 +175,22 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::fchmod(file.Get(), existing.st_mode & 07777);
     }
 
-    const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    const bool closed = file.Close();
-    if (written && closed && ::rename(temporary.c_str(), target->c_str()) == 0) {
+    if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+        why = LastSystemError();
+        file.Close();
+    } else if (!file.Close() || ::rename(temporary.c_str(), target->c_str()) != 0) {
+        why = LastSystemError();
+    } else {
         return true;
     }
     ::unlink(temporary.c_str());
     return false;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::error_code ignored;
+    return WriteFileAtomically(path, bytes, ignored);
 }
 
 }  // namespace velkaris::board

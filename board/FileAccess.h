@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 
 #include "board/ByteSource.h"
 
@@ -47,7 +48,11 @@ private:
 // same folder, which is renamed over the target only once it is completely on disk. True when
 // the whole file was written. An existing target that may not be written or is no regular file
 // is refused. Through a symbolic link the path it names is written, whether a file is there yet
-// or not, and the link stays.
+// or not, and the link stays. After false, why holds the system's reason: the error of the call
+// that failed, or for a refused target "Is a directory", "Operation not supported" (a device, a
+// pipe), the access error, or "Too many levels of symbolic links".
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::error_code& why);
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace velkaris::board

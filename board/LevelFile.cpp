@@ -77,6 +77,11 @@ std::vector<std::uint8_t> LevelFileBytes(const Board& board)
     return bytes;
 }
 
+bool SaveLevel(const std::filesystem::path& path, const Board& board, std::error_code& why)
+{
+    return WriteFileAtomically(path, LevelFileBytes(board), why);
+}
+
 bool SaveLevel(const std::filesystem::path& path, const Board& board)
 {
     return WriteFileAtomically(path, LevelFileBytes(board));

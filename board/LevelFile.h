@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "board/Board.h"
@@ -42,7 +43,9 @@ LevelReadResult ReadLevel(const std::filesystem::path& path, Board& board);
 std::vector<std::uint8_t> LevelFileBytes(const Board& board);
 
 // Writes board to path, replacing a file that is there only once the new one is complete. True
-// when the whole file was written; after false the file on disk is as it was.
+// when the whole file was written; after false the file on disk is as it was, and why says what
+// the system refused.
+bool SaveLevel(const std::filesystem::path& path, const Board& board, std::error_code& why);
 bool SaveLevel(const std::filesystem::path& path, const Board& board);
 
 }  // namespace velkaris::board

@@ -1,8 +1,7 @@
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "board/FileAccess.h"
 #include "board/SavedGame.h"
@@ -73,12 +72,9 @@ void TForm1::SaveGame() {
     };
     // The screen stays silent about a failed save; the slot keeps the game it had.
     const std::string path = SlotPath(kSaveSlots[*slot].fileName);
-    errno = 0;
-    if (!board::WriteFileAtomically(path, board::SavedGameBytes(game))) {
-        // A slot path that is there but is no file the game may replace fails no system call.
-        const char* reason = errno != 0 ? std::strerror(errno) : "not a file that can be replaced";
-        std::fprintf(stderr, "Cannot save the game to %s: %s\n", path.c_str(), reason);
-    }
+    std::error_code reason;
+    if (!board::WriteFileAtomically(path, board::SavedGameBytes(game), reason))
+        std::fprintf(stderr, "Cannot save the game to %s: %s\n", path.c_str(), reason.message().c_str());
 }
 
 void TForm1::LoadGame() {

@@ -1,6 +1,5 @@
 #include "editor/model/EditorModel.h"
 
-#include <cerrno>
 #include <system_error>
 
 #include "board/LevelFile.h"
@@ -63,11 +62,10 @@ void EditorModel::SaveTo(bool askForName)
         target = WithLevelExtension(*chosen);
     }
 
-    errno = 0;
-    if (!board::SaveLevel(target, State.Board)) {
-        const int reason = errno;
-        host_.ShowMessage(MessageKind::Error, std::string(kSaveFailedPrefix) + target.string() + "\n" +
-                                                  std::generic_category().message(reason));
+    std::error_code reason;
+    if (!board::SaveLevel(target, State.Board, reason)) {
+        host_.ShowMessage(MessageKind::Error,
+                          std::string(kSaveFailedPrefix) + target.string() + "\n" + reason.message());
         return;
     }
     State.LevelFileName = target.string();

@@ -283,31 +283,50 @@ TEST(SaveLevel, ReplacesTheTargetWholeAndLeavesNothingElse)
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
-TEST(SaveLevel, ReportsFailureAndKeepsWhatWasThere)
+TEST(SaveLevel, ReportsFailureWithItsReasonAndKeepsWhatWasThere)
 {
     TempFolder folder;
     std::filesystem::create_directories(folder / "taken.tvm");
     WriteFile(folder / "plain", Bytes{1});
     ASSERT_EQ(::mkfifo((folder / "pipe.tvm").c_str(), 0666), 0);
+    std::filesystem::create_symlink("loop-b.tvm", folder / "loop-a.tvm");
+    std::filesystem::create_symlink("loop-a.tvm", folder / "loop-b.tvm");
     const Board board = ResetAt(5);
 
-    EXPECT_FALSE(SaveLevel(folder / "missing" / "a.tvm", board));
-    EXPECT_FALSE(SaveLevel(folder / "plain" / "a.tvm", board));
-    EXPECT_FALSE(SaveLevel(folder / "taken.tvm", board));
-    EXPECT_FALSE(SaveLevel(folder / "pipe.tvm", board));
-    EXPECT_FALSE(SaveLevel(folder / "", board));
+    struct Case {
+        const char* Name;
+        std::filesystem::path Path;
+        std::errc Reason;
+    };
+    const Case cases[] = {
+        {"missing folder", folder / "missing" / "a.tvm", std::errc::no_such_file_or_directory},
+        {"file as folder", folder / "plain" / "a.tvm", std::errc::not_a_directory},
+        {"folder in its place", folder / "taken.tvm", std::errc::is_a_directory},
+        {"pipe in its place", folder / "pipe.tvm", std::errc::operation_not_supported},
+        {"no file name", folder / "", std::errc::is_a_directory},
+        {"links that never end", folder / "loop-a.tvm", std::errc::too_many_symbolic_link_levels},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::error_code why;
+        EXPECT_FALSE(SaveLevel(c.Path, board, why));
+        EXPECT_EQ(why, std::make_error_code(c.Reason)) << why.message();
+    }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.tvm"));
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.tvm"));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "loop-a.tvm"), "loop-b.tvm");
 
     // A file that may not be written keeps its bytes (the superuser may write any file).
     if (::geteuid() != 0) {
         WriteFile(folder / "locked.tvm", Bytes{7});
         std::filesystem::permissions(folder / "locked.tvm", std::filesystem::perms::owner_read);
-        EXPECT_FALSE(SaveLevel(folder / "locked.tvm", board));
+        std::error_code why;
+        EXPECT_FALSE(SaveLevel(folder / "locked.tvm", board, why));
+        EXPECT_EQ(why, std::make_error_code(std::errc::permission_denied));
         EXPECT_EQ(ReadFile(folder / "locked.tvm"), Bytes{7});
         std::filesystem::remove(folder / "locked.tvm");
     }
-    EXPECT_EQ(folder.EntryCount(), 3u);
+    EXPECT_EQ(folder.EntryCount(), 5u);
 }
 
 // A link stays a link and the path it names is written, as a plain write would do, whether a
