@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,11 +16,13 @@
 #include "editor/model/EditorModel.h"
 #include "tests/editor/EditorFixtures.h"
 #include "tests/editor/RecordingHost.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace velkaris::editor {
 namespace {
 
 using testing::Bytes;
+using velkaris::testing::FileSizeLimit;
 using testing::ProgramFolder;
 using testing::RecordingHost;
 using Log = std::vector<std::string>;
@@ -199,30 +199,6 @@ TEST_F(LevelCommandsTest, AnOpenThatEndsEarlyChangesNothing)
         EXPECT_EQ(model.State.SizeLabel, "$FX$F");
     }
 }
-
-// Lowers the largest file this process may write for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = SIG_DFL;
-};
 
 TEST_F(LevelCommandsTest, AFailedSaveSaysSoAndKeepsNameCaptionAndOldFile)
 {

@@ -1,19 +1,19 @@
 #include "game/platform/IniFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "TempFolder.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace velkaris::game {
 namespace {
 
 using testing::TempFolder;
+using velkaris::testing::FileSizeLimit;
 
 TEST(IniFileTest, ReadsSectionsAndKeysWithoutRegardToCase) {
     TempFolder folder;
@@ -90,28 +90,6 @@ TEST(IniFileTest, APipeCountsAsAMissingFileAndIsNeverWritten) {
     alarm(0);
     EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "option.ini"));
 }
-
-// The file size limit makes every write of more than a few bytes fail, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
     TempFolder folder;
