@@ -17,6 +17,7 @@
 #include "tests/board/BoardFixtures.h"
 #include "board/HitTest.h"
 #include "board/LevelFile.h"
+#include "tests/support/TempFolder.h"
 
 using namespace velkaris::board;
 
@@ -26,27 +27,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kSignatureTailBegin = 18;
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() / ("velkaris-board-" + std::to_string(entropy()));
-        std::filesystem::create_directories(path_);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-    std::size_t EntryCount() const
-    {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_), {}));
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using velkaris::testing::TempFolder;
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {

@@ -14,7 +14,7 @@
 #include "board/Board.h"
 #include "tests/assets/ArchiveBuilder.h"
 #include "tests/assets/DibDataBuilder.h"
-#include "tests/game/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace velkaris::editor::testing {
 
@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    game::testing::TempFolder folder_;
+    velkaris::testing::TempFolder folder_;
 };
 
 // A point of the drawing surface inside cell [i][j] of a board the editor reset: the middle of

@@ -11,14 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "TempFolder.h"
 #include "assets/DibUnit.h"
 #include "game/Application.h"
 #include "game/Form1.h"
 #include "game/platform/NullPlatform.h"
 #include "render/Rgb565.h"
+#include "tests/support/TempFolder.h"
 
 namespace velkaris::game::testing {
+
+using velkaris::testing::TempFolder;
 
 // The sample data the build writes beside the programs.
 inline std::filesystem::path SampleData() { return VELKARIS_RUNTIME_DIR; }

@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace velkaris::game {
 namespace {
 
-using testing::TempFolder;
+using velkaris::testing::TempFolder;
 using velkaris::testing::FileSizeLimit;
 
 TEST(IniFileTest, ReadsSectionsAndKeysWithoutRegardToCase) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "game/LevelList.h"
 
 namespace velkaris::game {
@@ -60,7 +60,7 @@ TEST(LevelList, ListsTheFirstHundredOfTheOrder) {
 }
 
 TEST(LevelList, ScansFilesAndFoldersOfTheLevelFolder) {
-    testing::TempFolder folder;
+    velkaris::testing::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "level" / "Folder.TVM");
     for (const char* name : {"b.tvm", ".hidden.tvm", "A.tvm", "readme.txt"}) folder.Write(std::string("level/") + name, "x");
     EXPECT_EQ(ScanLevelFolder(folder.Path() / "level"), (Names{".hidden.tvm", "A.tvm", "b.tvm", "Folder.TVM"}));

@@ -11,7 +11,7 @@ namespace velkaris::game {
 namespace {
 
 using testing::GameHarness;
-using testing::TempFolder;
+using velkaris::testing::TempFolder;
 
 TEST(StartupTest, LoadsEverythingAndOpensOnTheIntro) {
     GameHarness game;

@@ -6,15 +6,16 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 
-namespace velkaris::game::testing {
+namespace velkaris::testing {
 
 class TempFolder {
 public:
     TempFolder() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                ("velkaris-game-" + std::to_string(random()) + "-" + std::to_string(random()));
+                ("velkaris-test-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -25,6 +26,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const noexcept { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    // How many entries the folder holds, to show that nothing was left behind.
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_), {}));
+    }
     // The folder as the game takes it: ending with "/".
     std::string Prefix() const { return path_.string() + "/"; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
@@ -41,4 +47,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace velkaris::game::testing
+}  // namespace velkaris::testing
