@@ -6,18 +6,6 @@
 #include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
-namespace {
-
-// Corners from files can hold any value. A picture beyond this distance shows nowhere, and
-// within it the anchor's arithmetic stays far inside the int range.
-constexpr std::int32_t kFarFromAnyScreen = 1 << 20;
-
-bool NearTheScreen(board::TPoint top) {
-    return top.X > -kFarFromAnyScreen && top.X < kFarFromAnyScreen && top.Y > -kFarFromAnyScreen &&
-           top.Y < kFarFromAnyScreen;
-}
-
-}  // namespace
 
 void TForm1::DrawGrid() {
     // Black on the black fill: the lattice does not show, but the frame draws it all the same.
@@ -76,7 +64,6 @@ void TForm1::DrawPieces() {
 void TForm1::DrawBoardItem(assets::TPictureCollection& list, int index, board::TPoint top, int pattern) {
     try {
         auto& item = list.ItemAt(index);
-        if (!NearTheScreen(top)) return;
         const auto at = board::PictureAnchor(top, item.ItemHeight(), State.Board.ViewOffsetX, State.Board.ViewOffsetY);
         render::DrawPattern(item, DXDraw1.Back(), at.X, at.Y, pattern);
     } catch (const std::exception& error) {

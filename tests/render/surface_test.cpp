@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "render/Rgb565.h"
 
 namespace velkaris::render {
@@ -43,6 +48,17 @@ TEST(SurfaceTest, BlitLeavesOutTheKeyAndClipsAtEveryEdge) {
     EXPECT_EQ(back.PixelAt(5, 0), Rgb565(0, 0, 255)) << "key pixel left out";
     EXPECT_EQ(back.PixelAt(6, 0), Rgb565(255, 0, 0));
     EXPECT_EQ(back.PixelAt(7, 1), Rgb565(255, 0, 0));
+
+    // Positions at the ends of the int range, as damaged level files can give, draw nothing.
+    const auto bytes = [&back] {
+        return std::vector<std::uint8_t>(back.Pixels(), back.Pixels() + back.Pitch() * back.Height());
+    };
+    const auto before = bytes();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [x, y] : {std::pair{kMax - 1, 0}, {0, kMax - 1}, {kMin, 0}, {0, kMin}, {kMax, kMax}})
+        Blit(*picture, {0, 0, 4, 2}, back.Raw(), x, y);
+    EXPECT_EQ(bytes(), before);
 }
 
 // Lines drawn across a clip rectangle set exactly the pixels inside it that they set without one.
