@@ -48,6 +48,28 @@ void ForEachCellBackToFront(std::int32_t n, CellOrder order, Visit&& visit)
     }
 }
 
+// Calls line(from, to) for every line of the lattice of cell edges, in screen pixels (board pixels
+// less the view offset): GridWidth + 1 lines down to the left, line d along the upper-left edges of
+// the cells with i = d, then GridHeight + 1 lines down to the right, line d along the upper-right
+// edges of the cells with j = d. Each line runs from its first point towards its second, which it
+// does not reach.
+template <class Line>
+void ForEachLatticeLine(const Board& board, Line&& line)
+{
+    const std::int32_t hx = board.BoardPixelWidth / 2;
+    const std::int32_t hy = board.BoardPixelHeight / 2;
+    const auto screen = [&board](std::int32_t x, std::int32_t y) {
+        return TPoint{x - board.ViewOffsetX, y - board.ViewOffsetY};
+    };
+    for (std::int32_t d = 0; d <= board.GridWidth; ++d) {
+        line(screen(hx + kHalfCellWidth * d, kHalfCellHeight * d), screen(kHalfCellWidth * d, hy + kHalfCellHeight * d));
+    }
+    for (std::int32_t d = 0; d <= board.GridHeight; ++d) {
+        line(screen(hx - kHalfCellWidth * d, kHalfCellHeight * d),
+             screen(hx + kHalfCellWidth * (board.GridHeight - d), hy + kHalfCellHeight * d));
+    }
+}
+
 // Screen position of the top-left corner of a picture itemHeight pixels high drawn on the cell
 // whose top corner is topCorner: its left edge on the cell's left corner, its lowest row just
 // above the cell's bottom corner. Corners come from level and save files as stored, so the sums

@@ -10,17 +10,9 @@ namespace velkaris::game {
 void TForm1::DrawGrid() {
     // Black on the black fill: the lattice does not show, but the frame draws it all the same.
     auto& back = DXDraw1.Back();
-    const auto& board = State.Board;
-    const int hx = board.BoardPixelWidth / 2;
-    const int hy = board.BoardPixelHeight / 2;
-    const int vx = board.ViewOffsetX;
-    const int vy = board.ViewOffsetY;
-    constexpr int w = board::kHalfCellWidth;
-    constexpr int h = board::kHalfCellHeight;
-    for (int d = 0; d <= board.GridWidth; ++d)
-        back.DrawLine(hx + w * d - vx, h * d - vy, w * d - vx, hy + h * d - vy, 0);
-    for (int d = 0; d <= board.GridHeight; ++d)
-        back.DrawLine(hx - w * d - vx, h * d - vy, hx + w * (board.GridHeight - d) - vx, hy + h * d - vy, 0);
+    board::ForEachLatticeLine(State.Board, [&back](board::TPoint from, board::TPoint to) {
+        back.DrawLine(from.X, from.Y, to.X, to.Y, 0);
+    });
 }
 
 void TForm1::DrawPieces() {

@@ -22,21 +22,9 @@ void EditorModel::DrawFrame(render::BackSurface& back)
 
 void EditorModel::DrawGrid(render::BackSurface& back) const
 {
-    const board::Board& board = State.Board;
-    const std::int32_t hx = board.BoardPixelWidth / 2;
-    const std::int32_t hy = board.BoardPixelHeight / 2;
-    const auto line = [&](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
-        back.DrawLine(x0 - board.ViewOffsetX, y0 - board.ViewOffsetY, x1 - board.ViewOffsetX,
-                      y1 - board.ViewOffsetY, kLatticeColor);
-    };
-    const std::int32_t w = board::kHalfCellWidth;
-    const std::int32_t h = board::kHalfCellHeight;
-    for (std::int32_t c = 0; c <= board.GridWidth; ++c) {
-        line(hx + w * c, h * c, w * c, hy + h * c);
-    }
-    for (std::int32_t c = 0; c <= board.GridHeight; ++c) {
-        line(hx - w * c, h * c, hx + w * (board.GridHeight - c), hy + h * c);
-    }
+    board::ForEachLatticeLine(State.Board, [&back](board::TPoint from, board::TPoint to) {
+        back.DrawLine(from.X, from.Y, to.X, to.Y, kLatticeColor);
+    });
 }
 
 void EditorModel::DrawPieces(render::BackSurface& back)

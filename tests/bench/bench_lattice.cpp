@@ -4,28 +4,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include "board/Board.h"
+#include "board/DrawOrder.h"
 #include "render/Surface.h"
 
 namespace {
 
 using velkaris::render::BackSurface;
 
-constexpr int kSide = 15;
-constexpr int kViewOffsetX = 290;
-constexpr int kViewOffsetY = 15;
-
 void BM_PlayLattice(benchmark::State& state) {
     BackSurface back(800, 600);
     back.FillColor(0);
-    // Half the board's bounding box, as the frame works it out.
-    const int hx = (kSide * 92 + 1) / 2;
-    const int hy = (kSide * 42 + 1) / 2;
-    const int vx = kViewOffsetX;
-    const int vy = kViewOffsetY;
+    velkaris::board::Board board;  // 15 x 15, reset as the game resets it
+    board.ResetBoard();
     for (auto _ : state) {
-        for (int d = 0; d <= kSide; ++d) back.DrawLine(hx + 46 * d - vx, 21 * d - vy, 46 * d - vx, hy + 21 * d - vy, 0);
-        for (int d = 0; d <= kSide; ++d)
-            back.DrawLine(hx - 46 * d - vx, 21 * d - vy, hx + 46 * (kSide - d) - vx, hy + 21 * d - vy, 0);
+        velkaris::board::ForEachLatticeLine(board, [&back](auto from, auto to) {
+            back.DrawLine(from.X, from.Y, to.X, to.Y, 0);
+        });
         benchmark::DoNotOptimize(back.Pixels());
         benchmark::ClobberMemory();
     }

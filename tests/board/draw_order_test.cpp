@@ -54,6 +54,19 @@ TEST(DrawOrderTest, APassOverFifteenCellsVisitsTheMiddleDiagonalTwice)
     }
 }
 
+// The game's 15 x 15 board at the view offsets its reset gives: the first line runs from the top
+// corner of cell [0][0] down to the board's left corner, the last one from there to the bottom
+// corner.
+TEST(DrawOrderTest, TheLatticeRunsAlongTheCellEdgesOnScreen)
+{
+    std::vector<std::pair<TPoint, TPoint>> lines;
+    ForEachLatticeLine(ResetAt(15), [&](TPoint from, TPoint to) { lines.emplace_back(from, to); });
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines.front(), std::pair(TPoint{400, -15}, TPoint{-290, 300}));
+    EXPECT_EQ(lines[16], std::pair(TPoint{400, -15}, TPoint{1090, 300}));
+    EXPECT_EQ(lines.back(), std::pair(TPoint{-290, 300}, TPoint{400, 615}));
+}
+
 TEST(DrawOrderTest, PicturesStandOnTheirCellsLeftCorner)
 {
     const Board board = ResetAt(15);

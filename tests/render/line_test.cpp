@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "board/DrawOrder.h"
 #include "render/Rgb565.h"
 #include "render/Surface.h"
 
@@ -202,15 +203,14 @@ TEST(LineTest, BothLatticesSetTheWalkedPixels) {
                               {boardWidth, boardHeight, -1, -1, Rect{boardWidth / 3, boardHeight / 4, 300, 200}}};
         for (const View& view : views) {
             LinePair pair(view.width, view.height, view.clip);
-            const int hx = (92 * side + 1) / 2;
-            const int hy = (42 * side + 1) / 2;
-            const auto draw = [&](int x0, int y0, int x1, int y1) {
-                pair.Draw({x0 - view.offsetX, y0 - view.offsetY, x1 - view.offsetX, y1 - view.offsetY});
-            };
-            for (int d = 0; d <= side; ++d) {
-                draw(hx + 46 * d, 21 * d, 46 * d, hy + 21 * d);
-                draw(hx - 46 * d, 21 * d, hx + 46 * (side - d), hy + 21 * d);
-            }
+            board::Board board;
+            board.GridWidth = board.GridHeight = side;
+            board.ResetBoard();
+            board.ViewOffsetX = view.offsetX;
+            board.ViewOffsetY = view.offsetY;
+            board::ForEachLatticeLine(board, [&pair](board::TPoint from, board::TPoint to) {
+                pair.Draw({from.X, from.Y, to.X, to.Y});
+            });
             EXPECT_EQ(pair.Difference(), "") << side << " x " << side << " on " << view.width << " x " << view.height
                                              << (view.clip ? ", clipped" : "");
         }
