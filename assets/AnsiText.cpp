@@ -86,4 +86,26 @@ std::string AnsiFromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::string Utf8FromAnsi(std::string_view ansi) {
+    std::string utf8;
+    utf8.reserve(ansi.size() * 2);
+    for (const char c : ansi) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::uint32_t codePoint = byte;
+        if (byte >= 0x80 && byte < 0xA0) codePoint = kHighControlBlock[byte - 0x80u];
+        if (codePoint == 0) codePoint = '?';
+        if (codePoint < 0x80) {
+            utf8.push_back(static_cast<char>(codePoint));
+        } else if (codePoint < 0x800) {
+            utf8.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        } else {
+            utf8.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+            utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
 }  // namespace velkaris::assets

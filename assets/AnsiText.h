@@ -1,6 +1,7 @@
 #pragma once
-// Conversion of the archive's wide and UTF-8 strings to the single-byte text the programs use
-// (the Western code page). Characters the code page lacks become '?'.
+// Conversion between the single-byte text the programs use (the Western code page) and Unicode:
+// the archive's wide and UTF-8 strings come in, UTF-8 goes out to the text renderer. Characters
+// the code page lacks, and its unassigned bytes, become '?'.
 
 #include <cstdint>
 #include <string>
@@ -13,5 +14,6 @@ namespace velkaris::assets {
 std::string AnsiFromUtf16(const std::vector<std::uint16_t>& units);
 // Malformed sequences become '?', one per byte that starts no valid sequence.
 std::string AnsiFromUtf8(std::string_view utf8);
+std::string Utf8FromAnsi(std::string_view ansi);
 
 }  // namespace velkaris::assets

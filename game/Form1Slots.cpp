@@ -3,6 +3,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "assets/AnsiText.h"
 #include "board/FileAccess.h"
 #include "board/SavedGame.h"
 #include "game/Buttons.h"
@@ -16,23 +17,6 @@ constexpr int kPanelX = 200;
 constexpr int kPanelY = 75;
 constexpr std::int32_t kHeaderColor = 0xFFFFFF;
 constexpr int kHeaderPointSize = 8;
-
-// Headers are single-byte text; the text renderer takes UTF-8. Bytes above ASCII are taken as
-// Latin-1, so whatever a file holds shows as some character and never as broken text.
-std::string Utf8FromSingleByte(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size() * 2);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8.push_back(c);
-        } else {
-            utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-    }
-    return utf8;
-}
 
 }  // namespace
 
@@ -108,7 +92,7 @@ void TForm1::DrawSlotPanel(bool fromMainMenu) {
     DrawPicture("hotloadsave", kSaveSlots[0].row.left, State.SlotY);
     for (int k = 0; k < kSlotCount; ++k) {
         const SaveSlot& slot = kSaveSlots[k];
-        DXDraw1.DrawText(slot.headerX, slot.headerY, Utf8FromSingleByte(State.SlotHeaders[k]), kHeaderColor,
+        DXDraw1.DrawText(slot.headerX, slot.headerY, assets::Utf8FromAnsi(State.SlotHeaders[k]), kHeaderColor,
                                 kHeaderPointSize);
     }
 }
