@@ -18,6 +18,7 @@
 #include "board/HitTest.h"
 #include "board/LevelFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 using namespace velkaris::board;
 
@@ -27,6 +28,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kSignatureTailBegin = 18;
 
+using velkaris::testing::RunUnprivileged;
 using velkaris::testing::TempFolder;
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
@@ -297,16 +299,20 @@ TEST(SaveLevel, ReportsFailureWithItsReasonAndKeepsWhatWasThere)
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.tvm"));
     EXPECT_EQ(std::filesystem::read_symlink(folder / "loop-a.tvm"), "loop-b.tvm");
 
-    // A file that may not be written keeps its bytes (the superuser may write any file).
-    if (::geteuid() != 0) {
-        WriteFile(folder / "locked.tvm", Bytes{7});
-        std::filesystem::permissions(folder / "locked.tvm", std::filesystem::perms::owner_read);
-        std::error_code why;
-        EXPECT_FALSE(SaveLevel(folder / "locked.tvm", board, why));
-        EXPECT_EQ(why, std::make_error_code(std::errc::permission_denied));
-        EXPECT_EQ(ReadFile(folder / "locked.tvm"), Bytes{7});
-        std::filesystem::remove(folder / "locked.tvm");
-    }
+    // A file that may not be written keeps its bytes, even in a folder where anyone may write.
+    std::filesystem::create_directory(folder / "open");
+    std::filesystem::permissions(folder / "open", std::filesystem::perms::all);
+    WriteFile(folder / "open" / "locked.tvm", Bytes{7});
+    std::filesystem::permissions(folder / "open" / "locked.tvm", std::filesystem::perms::owner_read |
+                                                                     std::filesystem::perms::others_read);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  std::error_code why;
+                  const bool saved = SaveLevel(folder / "open" / "locked.tvm", board, why);
+                  return std::string(saved ? "saved" : "refused") + ": " + why.message();
+              }),
+              "refused: " + std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_EQ(ReadFile(folder / "open" / "locked.tvm"), Bytes{7});
+    std::filesystem::remove_all(folder / "open");
     EXPECT_EQ(folder.EntryCount(), 5u);
 }
 

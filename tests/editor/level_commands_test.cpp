@@ -17,12 +17,14 @@
 #include "tests/editor/EditorFixtures.h"
 #include "tests/editor/RecordingHost.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Unprivileged.h"
 
 namespace velkaris::editor {
 namespace {
 
 using testing::Bytes;
 using velkaris::testing::FileSizeLimit;
+using velkaris::testing::RunUnprivileged;
 using testing::ProgramFolder;
 using testing::RecordingHost;
 using Log = std::vector<std::string>;
@@ -209,10 +211,6 @@ TEST_F(LevelCommandsTest, AFailedSaveSaysSoAndKeepsNameCaptionAndOldFile)
     for (const Case& c : {Case{"read-only folder", "Permission denied"}, Case{"file size limit", "File too large"}}) {
         SCOPED_TRACE(c.Name);
         const bool readOnly = std::string(c.Name) == "read-only folder";
-        if (readOnly && geteuid() == 0) {
-            // The superuser writes into any folder, so only the limit can fail its save.
-            continue;
-        }
         const std::filesystem::path subfolder = folder.Path(std::string("level/") + (readOnly ? "ro" : "limited"));
         std::filesystem::create_directory(subfolder);
         const std::filesystem::path old = subfolder / "old.tvm";
@@ -222,27 +220,42 @@ TEST_F(LevelCommandsTest, AFailedSaveSaysSoAndKeepsNameCaptionAndOldFile)
         PlaceLand(3, 3);
         // Over the current file, then under a new name beside it: neither may take the name.
         host.SaveAnswers.push_back(renamed);
-        {
-            std::optional<FileSizeLimit> limit;
-            if (readOnly) {
-                std::filesystem::permissions(subfolder, std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::owner_exec);
-            } else {
-                limit.emplace(1024);
-            }
+        // What the two saves leave: the log, then the file name and the caption.
+        const auto saveBoth = [&] {
             model.SaveLevel();
             model.SaveLevelAs();
+            Log outcome = host.TakeLog();
+            outcome.push_back(model.State.LevelFileName);
+            outcome.push_back(model.State.Caption);
+            std::string joined;
+            for (const std::string& line : outcome) joined += line + "\n";
+            return joined;
+        };
+        std::string outcome;
+        if (readOnly) {
+            // Only a user without the superuser's rights is refused by the folder's mode.
+            std::filesystem::permissions(subfolder, std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
+            std::filesystem::permissions(folder.Path("level"), std::filesystem::perms::others_exec,
+                                         std::filesystem::perm_options::add);
+            std::filesystem::permissions(folder.Path(""), std::filesystem::perms::others_exec,
+                                         std::filesystem::perm_options::add);
+            outcome = RunUnprivileged(saveBoth);
             std::filesystem::permissions(subfolder, std::filesystem::perms::owner_all);
+        } else {
+            const FileSizeLimit limit(1024);
+            outcome = saveBoth();
         }
         const auto failed = [&c](const std::filesystem::path& path) {
-            return "Velkaris2 Tilewright: Save failed: " + path.string() + "\n" + c.Reason;
+            return "Velkaris2 Tilewright: Save failed: " + path.string() + "\n" + c.Reason + "\n";
         };
-        EXPECT_EQ(host.TakeLog(), (Log{"timer off", failed(old), "timer on", "timer off", "save dialog",
-                                       failed(renamed), "timer on"}));
+        EXPECT_EQ(outcome, "timer off\n" + failed(old) + "timer on\ntimer off\nsave dialog\n" + failed(renamed) +
+                               "timer on\n" + old.string() + "\nVelkaris2 Tilewright--old.tvm\n");
         EXPECT_EQ(FileBytes(old), oldBytes);
-        EXPECT_EQ(model.State.LevelFileName, old.string());
-        EXPECT_EQ(model.State.Caption, "Velkaris2 Tilewright--old.tvm");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(subfolder), std::filesystem::directory_iterator{}), 1);
+        host.SaveAnswers.clear();
     }
 }
 
