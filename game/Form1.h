@@ -93,7 +93,8 @@ public:
     // while it reads. True when the board was replaced.
     bool LoadLevel(const std::string& fileName);
     // Every new board comes in here: a level, a restart, a saved game. What belonged to the old
-    // board ends with it: the last slide's stop cell, the faults reported for its pictures.
+    // board ends with it: a slide under way (its ball goes with the old board, and the clicks it
+    // held off come back), the last slide's stop cell, the faults reported for its pictures.
     void ReplaceBoard(board::Board board);
 
     // The play screen's drawing, in the order the play frame runs it.

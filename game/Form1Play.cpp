@@ -39,6 +39,7 @@ bool TForm1::LoadLevel(const std::string& fileName) {
 void TForm1::ReplaceBoard(board::Board board) {
     State.Board = std::move(board);
     rules::BoardReplaced(State);
+    ClickAttached = true;
     playFaults_.StartAfresh();
 }
 
