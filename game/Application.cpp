@@ -1,7 +1,6 @@
 #include "game/Application.h"
 
 #include <exception>
-#include <string>
 
 #include "game/Form1.h"
 
@@ -27,14 +26,12 @@ const Timer& Application::PlayClock() const { return form_.dxTimer4; }
 bool Application::Closed() const { return form_.Closed(); }
 
 void Application::Frame() {
-    // The next frame tries again, and would fail again with the same message 60 times a second:
-    // it is shown once until a frame gets through.
+    // The next frame tries again, and would fail again 60 times a second.
     try {
         form_.DXTimer1Timer();
-        lastFrameError_.reset();
+        frameFaults_.StartAfresh();
     } catch (const std::exception& error) {
-        if (lastFrameError_ != error.what()) platform_.ShowMessage(MessageKind::Error, error.what());
-        lastFrameError_ = error.what();
+        frameFaults_.Report(error.what());
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 // The message loop's side of the game: it hands frames, clock ticks and input to the window,
 // and shows in the default error box any error that ends one of them; the next one runs as
-// usual. A frame error that repeats frame after frame is shown only once.
+// usual. Frames that keep failing show the first error only, until a frame gets through.
 
-#include <optional>
-#include <string>
-
+#include "game/FaultReport.h"
 #include "game/platform/Platform.h"
 
 namespace velkaris::game {
@@ -14,7 +12,8 @@ class TForm1;
 
 class Application final : public LoopHandlers {
 public:
-    Application(Platform& platform, TForm1& form) : platform_(platform), form_(form) {}
+    Application(Platform& platform, TForm1& form)
+        : platform_(platform), form_(form), frameFaults_(platform, "Frame ended early") {}
 
     // Runs the window's start-up. A failing step shows its message and gives false: without
     // its archives the game cannot run.
@@ -37,8 +36,8 @@ private:
 
     Platform& platform_;
     TForm1& form_;
-    // The error that ended the last frame, if it did not get through.
-    std::optional<std::string> lastFrameError_;
+    // Errors that ended frames since the last frame that got through.
+    FaultReport frameFaults_;
 };
 
 }  // namespace velkaris::game

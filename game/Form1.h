@@ -4,8 +4,6 @@
 // handlers. Everything it shows goes through the drawing control; everything it hears of the
 // machine comes through the platform.
 
-#include <exception>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "assets/PictureCollection.h"
 #include "assets/WaveCollection.h"
 #include "game/ButtonRect.h"
+#include "game/FaultReport.h"
 #include "game/GameState.h"
 #include "game/platform/DrawControl.h"
 #include "game/platform/Platform.h"
@@ -93,8 +92,10 @@ public:
     // Reads a level file into the board, or shows why not and keeps the board. No frame runs
     // while it reads. True when the board was replaced.
     bool LoadLevel(const std::string& fileName);
-    // Every reader that replaces the board calls this once the new board is in.
-    void BoardReplaced();
+    // Every new board comes in here: a level, a restart, a saved game. What belonged to the old
+    // board ends with it: a slide under way (its ball goes with the old board, and the clicks it
+    // held off come back), the last slide's stop cell, the faults reported for its pictures.
+    void ReplaceBoard(board::Board board);
 
     // The play screen's drawing, in the order the play frame runs it.
     void DrawGrid();
@@ -140,12 +141,11 @@ private:
     void DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern);
 
     void Perform(const PlayOutcome& outcome);
-    // A picture of the play screen: one the archives cannot give is left out, and its error is
-    // shown once for the board instead of on every frame.
+    // A picture of the play screen: one the archives cannot give is left out and goes to
+    // playFaults_, so a damaged board shows one error box, not one on every frame.
     void DrawBoardItem(assets::TPictureCollection& list, int index, board::TPoint top, int pattern);
     void DrawHudPattern(std::string_view name, int x, int y, int pattern = 0);
     void DrawDigits(std::string_view name, std::span<const int> digits, std::span<const int> xs, int y);
-    void ReportOnce(const std::exception& error);
     // The play screen's click, one function per overlay it can reach.
     void PlayClick();
     void WinPanelClick();
@@ -171,8 +171,8 @@ private:
     Platform& platform_;
     std::string programFolder_;
     bool closed_ = false;
-    // Errors of the play screen's pictures shown since the board was last replaced.
-    std::set<std::string> shownErrors_;
+    // Pictures of the play screen left out since the board was last replaced.
+    FaultReport playFaults_;
 };
 
 }  // namespace velkaris::game

@@ -59,12 +59,8 @@ void TForm1::DrawBoardItem(assets::TPictureCollection& list, int index, board::T
         const auto at = board::PictureAnchor(top, item.ItemHeight(), State.Board.ViewOffsetX, State.Board.ViewOffsetY);
         render::DrawPattern(item, DXDraw1.Back(), at.X, at.Y, pattern);
     } catch (const std::exception& error) {
-        ReportOnce(error);
+        playFaults_.Report(error.what());
     }
-}
-
-void TForm1::ReportOnce(const std::exception& error) {
-    if (shownErrors_.insert(error.what()).second) platform_.ShowMessage(MessageKind::Error, error.what());
 }
 
 }  // namespace velkaris::game

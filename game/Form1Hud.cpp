@@ -16,7 +16,7 @@ void TForm1::DrawHudPattern(std::string_view name, int x, int y, int pattern) {
     try {
         render::DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, pattern);
     } catch (const std::exception& error) {
-        ReportOnce(error);
+        playFaults_.Report(error.what());
     }
 }
 

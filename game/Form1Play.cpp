@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "board/LevelFile.h"
 #include "game/Form1.h"
 #include "game/PlayRules.h"
@@ -18,7 +20,9 @@ void TForm1::Timer1Timer() { rules::Timer1Timer(State); }
 bool TForm1::LoadLevel(const std::string& fileName) {
     // No frame may draw a board that is half read.
     const TimerOff frameTimerOff(DXTimer1);
-    switch (board::ReadLevel(fileName, State.Board)) {
+    // Read over a copy: a file cut short keeps what it does not hold from the current board.
+    board::Board board = State.Board;
+    switch (board::ReadLevel(fileName, board)) {
         case board::LevelReadResult::CannotOpen:
             platform_.ShowMessage(MessageKind::Error, board::kOpenFileFailedMessage);
             return false;
@@ -26,15 +30,17 @@ bool TForm1::LoadLevel(const std::string& fileName) {
             platform_.ShowMessage(MessageKind::Warning, board::kInvalidLevelFileMessage);
             return false;
         case board::LevelReadResult::Loaded:
-            BoardReplaced();
+            ReplaceBoard(std::move(board));
             return true;
     }
     return false;
 }
 
-void TForm1::BoardReplaced() {
+void TForm1::ReplaceBoard(board::Board board) {
+    State.Board = std::move(board);
     rules::BoardReplaced(State);
-    shownErrors_.clear();
+    ClickAttached = true;
+    playFaults_.StartAfresh();
 }
 
 }  // namespace velkaris::game

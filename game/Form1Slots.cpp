@@ -74,8 +74,7 @@ void TForm1::LoadGame() {
     State.Steps = saved->Steps;
     State.LevelRow = saved->LevelRow;
     State.LevelCol = saved->LevelCol;
-    State.Board = std::move(saved->Board);
-    BoardReplaced();
+    ReplaceBoard(std::move(saved->Board));
 }
 
 void TForm1::DrawSlotPanel(bool fromMainMenu) {

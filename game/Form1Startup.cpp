@@ -5,7 +5,8 @@ namespace velkaris::game {
 TForm1::TForm1(Platform& platform, std::string programFolder)
     : DXDraw1(platform, kDisplayWidth, kDisplayHeight, kDisplayBitCount),
       platform_(platform),
-      programFolder_(std::move(programFolder)) {
+      programFolder_(std::move(programFolder)),
+      playFaults_(platform, "Left out of the play screen") {
     DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
     DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
     dxTimer4.OnTimer = [this] { Timer1Timer(); };

@@ -15,9 +15,11 @@ constexpr int kFirstLeft = 35;
 constexpr int kFirstTop = 28;
 constexpr int kSquareStep = 72;
 
+// Folding to upper case puts letters before [ \ ] ^ _ and the backquote, as the file system the
+// levels were made on orders its names; folding to lower case would put them after.
 unsigned char FoldCase(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
 struct NameOrder {

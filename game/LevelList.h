@@ -48,8 +48,9 @@ constexpr std::int32_t LevelNumberOf(LevelPosition position) noexcept {
 
 // True for a name ending in ".tvm", in any case.
 bool IsLevelFileName(std::string_view name);
-// The list's order: byte by byte with ASCII letters folded to lower case. Names that differ only
-// in case follow their raw bytes, so the order never depends on how the folder lists them.
+// The list's order: byte by byte with ASCII letters folded to upper case, so "mylevel.tvm" comes
+// before "my_level.tvm". Names that differ only in case follow their raw bytes, so the order
+// never depends on how the folder lists them.
 bool LevelNameLess(std::string_view a, std::string_view b);
 
 // The level file names among a folder's entry names, in list order, at most 100: the first ones

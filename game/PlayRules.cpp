@@ -269,6 +269,8 @@ PlayOutcome CellAction(GameState& state) {
 }
 
 void BoardReplaced(GameState& state) noexcept {
+    state.Moving = false;
+    state.MoveFrame = state.MoveTick = state.MoveFrames = 0;
     state.Direction = 0;
 }
 

@@ -73,8 +73,10 @@ PlayOutcome CellAction(GameState& state);
 // game without the Ball that made them, so nothing else may start a slide.
 std::optional<board::CellIndex> MarkerOrigin(const GameState& state, std::int32_t I, std::int32_t J);
 
-// To be called whenever a new board replaces the current one: the stop cell of the last slide
-// belongs to the old board, and the first Ball selected on the new one must not look at it.
+// To be called whenever a new board replaces the current one. A slide under way ends: its ball
+// went with the old board, and a slide left running would never reach its last frame. The stop
+// cell of the last slide belongs to the old board too, and the first Ball selected on the new one
+// must not look at it.
 void BoardReplaced(GameState& state) noexcept;
 
 }  // namespace rules

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "game/Buttons.h"
 
 namespace velkaris::game {
 namespace {
@@ -30,6 +31,23 @@ TEST(FrameTest, AnErrorEndsTheFrameBeforeItIsShownAndIsShownOnceWhileItRepeats) 
     game.ClickAt(380, 420);
     game.Frames(1);
     EXPECT_EQ(game.Messages().size(), 2u);
+}
+
+TEST(FrameTest, FramesThatKeepFailingShowTheirFirstErrorOnly) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    auto& pictures = game.form.DXImageList1;
+    pictures.Delete(pictures.IndexOfName("cursor"));
+    pictures.Delete(pictures.IndexOfName("hotbutton"));
+    ::testing::internal::CaptureStderr();
+    // The pointer fails every frame; once it rests on an entry, the entry's highlight fails first.
+    game.PointAt(kAboutButton.left, kAboutButton.top);
+    game.Frames(5);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Frame ended early: Image 'cursor' not found\n"
+              "Frame ended early: Image 'hotbutton' not found\n");
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_EQ(game.Messages()[0].text, "Image 'cursor' not found");
 }
 
 TEST(FrameTest, AnimationCountsPlayFramesOnly) {

@@ -31,7 +31,7 @@ TLevelList ListOf(int count) {
     return list;
 }
 
-TEST(LevelList, PicksLevelNamesInCaseFoldedByteOrder) {
+TEST(LevelList, PicksLevelNamesInUpperCaseFoldedByteOrder) {
     struct Case {
         const char* name;
         Names entries;
@@ -41,7 +41,10 @@ TEST(LevelList, PicksLevelNamesInCaseFoldedByteOrder) {
         {"suffix in any case", {"b.TVM", "a.tvm", "c.Tvm"}, {"a.tvm", "b.TVM", "c.Tvm"}},
         {"other names left out", {"x.tvm.bak", "tvm", "x.tv", "notes.txt", "xtvm"}, {}},
         {"hidden names and the bare suffix", {"z.tvm", ".hidden.tvm", ".tvm"}, {".hidden.tvm", ".tvm", "z.tvm"}},
-        {"letters fold, punctuation does not", {"a_.tvm", "AZ.tvm", "a[.tvm"}, {"a[.tvm", "a_.tvm", "AZ.tvm"}},
+        {"letters fold up, before [ \\ ] ^ _ `",
+         {"a`.tvm", "a_.tvm", "a^.tvm", "a].tvm", "a\\.tvm", "a[.tvm", "az.tvm"},
+         {"az.tvm", "a[.tvm", "a\\.tvm", "a].tvm", "a^.tvm", "a_.tvm", "a`.tvm"}},
+        {"letters before the underscore", {"my_level.tvm", "mylevel.tvm"}, {"mylevel.tvm", "my_level.tvm"}},
         {"case-only twins by raw bytes", {"level.tvm", "LEVEL.tvm", "Level.tvm"}, {"LEVEL.tvm", "Level.tvm", "level.tvm"}},
         {"prefix first", {"ab.tvm", "a.tvm"}, {"a.tvm", "ab.tvm"}},
         {"bytes above ASCII last", {"\xC3\xA9.tvm", "z.tvm"}, {"z.tvm", "\xC3\xA9.tvm"}},

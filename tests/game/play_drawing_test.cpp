@@ -179,18 +179,21 @@ TEST_F(PlayDrawingTest, BothOverlaysShowAtOnceWithTheWinPanelOnTop) {
     EXPECT_TRUE(game.ShowsPicture("submenu", 260, 143, {208, 167, 592, 437}));
 }
 
-TEST_F(PlayDrawingTest, APictureTheArchivesLackIsLeftOutAndReportedOncePerBoard) {
+TEST_F(PlayDrawingTest, PicturesTheArchivesLackAreLeftOutAndShownInOneBoxPerBoard) {
     auto& state = game.State();
     state.Board = BoardFromMap({".......", ".......", "...#...", ".......", "...#...", ".......", "......."});
     state.Board.Cells[3][2].Piece = 99;
     auto& pictures = game.form.DXImageList1;
     pictures.Delete(pictures.IndexOfName("lpad"));
     const int presented = game.platform.PresentCount();
+    ::testing::internal::CaptureStderr();
     game.Frames(10);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Left out of the play screen: List index out of bounds (99)\n"
+              "Left out of the play screen: Image 'lpad' not found\n");
 
-    ASSERT_EQ(game.Messages().size(), 2u);
+    ASSERT_EQ(game.Messages().size(), 1u);
     EXPECT_EQ(game.Messages()[0].text, "List index out of bounds (99)");
-    EXPECT_EQ(game.Messages()[1].text, "Image 'lpad' not found");
     EXPECT_EQ(game.platform.PresentCount(), presented + 10);
     auto& wall = game.form.DXImageList2.ItemAt(0);
     const auto wallAt = Anchor(3, 4, wall.ItemHeight());
@@ -202,7 +205,7 @@ TEST_F(PlayDrawingTest, APictureTheArchivesLackIsLeftOutAndReportedOncePerBoard)
     ASSERT_TRUE(board::SaveLevel(game.folder.File("level/bad.tvm"), state.Board));
     game.form.LoadLevel(game.folder.File("level/bad.tvm"));
     game.Frames(3);
-    EXPECT_EQ(game.Messages().size(), 4u);
+    EXPECT_EQ(game.Messages().size(), 2u);
 }
 
 }  // namespace

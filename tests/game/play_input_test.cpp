@@ -197,6 +197,23 @@ TEST_F(PlayInputTest, RestartReadsTheLevelAgainAndForgetsTheLastSlide) {
     EXPECT_TRUE(game().form.DXTimer1.Enabled());
 }
 
+TEST_F(PlayInputTest, ANewBoardEndsASlideUnderWayAndPlayGoesOnOnIt) {
+    Push(4, 2);
+    game().Frames(3);
+    ASSERT_TRUE(State().Moving);
+    // No click can load a board while a ball slides; a key or a timer could.
+    ASSERT_TRUE(game().form.LoadLevel(game().folder.File("level/wide.tvm")));
+    EXPECT_FALSE(State().Moving);
+    EXPECT_TRUE(game().form.ClickAttached);
+
+    game().ClickCell(12, 12);
+    game().ClickCell(13, 12);
+    ASSERT_TRUE(State().Moving);
+    FinishSlide();
+    EXPECT_EQ(State().Board.Cells[13][12].Kind, board::KindBall);
+    EXPECT_EQ(game().Sounds(), Strings{"play movebtn"});
+}
+
 TEST_F(PlayInputTest, SlotPanelButtonsCloseThePanel) {
     struct Case {
         const char* name;

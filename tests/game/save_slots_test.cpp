@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "GameHarness.h"
+#include "board/FileAccess.h"
 #include "board/SavedGame.h"
 #include "game/Buttons.h"
 #include "game/PlayButtons.h"
@@ -93,6 +96,58 @@ TEST(SaveSlotsTest, GameSavedIntoSlotThreeComesBackFromRowThreeOnly) {
     EXPECT_EQ(state.ClockMinutes, 4) << "the clock keeps its digits until its next tick";
     EXPECT_EQ(state.ClockSeconds, 59);
     EXPECT_EQ(state.CurrentLevelName, "01.tvm");
+}
+
+TEST(SaveSlotsTest, ASaveNamingNoPictureTheArchivesHaveShowsOneBoxPerLoad) {
+    GameHarness game;
+    game.StartAtMainMenu();
+    // A 15 x 15 game whose 675 pictures each have an index of their own, all beyond the archives.
+    constexpr std::string_view kinds[] = {board::KindLand, board::KindBall, board::KindOther,
+                                          board::KindObjectBall};
+    board::SavedGame saved;
+    saved.Header = "Level1";
+    saved.Board.ResetBoard();
+    std::set<std::string> badIndices;
+    for (std::size_t i = 0; i < 15; ++i) {
+        for (std::size_t j = 0; j < 15; ++j) {
+            auto& cell = saved.Board.Cells[i][j];
+            const auto k = static_cast<std::int32_t>(15 * i + j);
+            cell.Kind.Assign(kinds[k % 4]);
+            cell.SurfacePiece = 100'000 + k;
+            cell.Piece = 200'000 + k;
+            cell.Marker = 300'000 + k;
+            for (const std::int32_t index : {cell.SurfacePiece, cell.Piece, cell.Marker})
+                badIndices.insert(std::to_string(index));
+        }
+    }
+    ASSERT_TRUE(board::WriteFileAtomically(game.folder.File("save/3.sav"), board::SavedGameBytes(saved)));
+
+    OpenLoadScreen(game);
+    game.ClickAt(300, kSlot3Y + 30);
+    ::testing::internal::CaptureStderr();
+    game.ClickAt(kLoadScreenLoadButton.left, kLoadScreenLoadButton.top);
+    ASSERT_EQ(game.State().GameScreen, ScreenPlay);
+    const int presented = game.platform.PresentCount();
+    game.Frames(60);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.platform.PresentCount(), presented + 60) << "every frame is shown, the bad pictures left out";
+
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_EQ(game.Messages()[0].text, "List index out of bounds (100000)") << "the top cell's floor comes first";
+    std::istringstream lines(log);
+    std::vector<std::string> logged;
+    constexpr std::string_view kPrefix = "Left out of the play screen: List index out of bounds (";
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_TRUE(line.starts_with(kPrefix) && line.ends_with(")")) << line;
+        logged.push_back(line.substr(kPrefix.size(), line.size() - kPrefix.size() - 1));
+    }
+    EXPECT_EQ(logged.size(), badIndices.size()) << "one line for each index";
+    EXPECT_EQ(std::set<std::string>(logged.begin(), logged.end()), badIndices);
+
+    // Loading the game again brings one box again.
+    game.form.LoadGame();
+    game.Frames(1);
+    EXPECT_EQ(game.Messages().size(), 2u);
 }
 
 TEST(SaveSlotsTest, RowsArePickedWithTheirSoundWhateverTheOption) {
