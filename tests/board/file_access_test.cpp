@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -80,6 +83,40 @@ TEST(WriteFileAtomically, NamesUpToTheLimitSaveAndLeaveNothingElse)
             EXPECT_EQ(why, std::make_error_code(std::errc::filename_too_long)) << why.message();
         }
     }
+}
+
+// A save ended between creating its temporary file and the rename (here by the file-size limit's
+// signal, as a kill would) leaves the old file whole, and beside it one hidden file of the
+// recognisable name.
+TEST(WriteFileAtomically, ASaveEndedHalfwayLeavesTheOldFileAndANamedLeftover)
+{
+    TempFolder folder;
+    const auto target = folder / "option.ini";
+    ASSERT_TRUE(WriteFileAtomically(target, kBytes));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteFileAtomically(target, std::vector<std::uint8_t>(4096, 7));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    EXPECT_EQ(folder.Read("option.ini"), std::string(kBytes.begin(), kBytes.end()));
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path() != target) {
+            leftovers.push_back(entry.path().filename().string());
+        }
+    }
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_TRUE(leftovers[0].starts_with(kTemporaryPrefix)) << leftovers[0];
+    EXPECT_EQ(leftovers[0].size(), kTemporaryPrefix.size() + kTemporarySuffixLength) << leftovers[0];
 }
 
 }  // namespace
