@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -30,7 +31,13 @@ bool Descriptor::Close() noexcept
 
 namespace {
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
+std::error_code LastSystemError() noexcept
+{
+    return {errno, std::generic_category()};
+}
+
+// Empty when every byte went out, else the reason.
+std::error_code WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -38,17 +45,19 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            return LastSystemError();
         }
+        // Nothing written and no error set: errno would hold whatever an earlier call left there.
         if (written == 0) {
-            return false;
+            return std::make_error_code(std::errc::io_error);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    return true;
+    return {};
 }
 
-// A new, empty file beside the target, with a name no other file has.
+// A new, empty file beside the target, with a name no other file has. The name does not grow
+// with the target's, so it fits in any folder that can hold the target.
 struct SiblingFile {
     Descriptor File;
     std::filesystem::path Path;
@@ -56,10 +65,14 @@ struct SiblingFile {
 
 std::optional<SiblingFile> CreateSibling(const std::filesystem::path& target)
 {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device entropy;
-    std::uniform_int_distribution<unsigned long long> suffix;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        auto name = "." + target.filename().string() + ".saving-" + std::to_string(suffix(entropy));
+        std::string name(kTemporaryPrefix);
+        for (std::size_t k = 0; k < kTemporarySuffixLength; ++k) {
+            name += kLetters[pick(entropy)];
+        }
         auto path = target.parent_path() / name;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -70,6 +83,23 @@ std::optional<SiblingFile> CreateSibling(const std::filesystem::path& target)
         }
     }
     return std::nullopt;
+}
+
+// A rename is only lasting once the folder that holds it is on disk. The file is in place by
+// then, so only a failing sync is reported: a folder this process may not open for reading, or a
+// file system that cannot sync one (EINVAL), leaves nothing it could do.
+std::error_code SyncFolderOf(const std::filesystem::path& file) noexcept
+{
+    const auto folder = file.parent_path();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    const Descriptor descriptor(fd);
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        return LastSystemError();
+    }
+    return {};
 }
 
 // The path a plain write to path would write: each symbolic link in last place is followed to the
@@ -92,11 +122,6 @@ std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path, std:
     }
     why = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return std::nullopt;
-}
-
-std::error_code LastSystemError() noexcept
-{
-    return {errno, std::generic_category()};
 }
 
 }  // namespace
@@ -170,18 +195,27 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     auto& file = created->File;
     const auto& temporary = created->Path;
 
-    // A replaced file keeps the permissions it had.
+    // A replaced file keeps its owner and group where this process may give them (the superuser
+    // saving a user's file must not take it from the user), then its permissions: changing the
+    // owner may clear the set-id bits.
     if (exists) {
+        if (::fchown(file.Get(), existing.st_uid, existing.st_gid) != 0) {
+            // Not ours to give: the file becomes the writer's, as a new file would.
+        }
         ::fchmod(file.Get(), existing.st_mode & 07777);
     }
 
-    if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+    why = WriteAll(file.Get(), bytes);
+    if (!why && ::fsync(file.Get()) != 0) {
         why = LastSystemError();
+    }
+    if (why) {
         file.Close();
     } else if (!file.Close() || ::rename(temporary.c_str(), target->c_str()) != 0) {
         why = LastSystemError();
     } else {
-        return true;
+        why = SyncFolderOf(*target);
+        return !why;
     }
     ::unlink(temporary.c_str());
     return false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <system_error>
 
 #include "board/ByteSource.h"
@@ -44,13 +45,21 @@ private:
     Descriptor descriptor_;
 };
 
+// The bytes of a write in progress go to a hidden file beside the target named kTemporaryPrefix
+// and kTemporarySuffixLength random letters and digits. A program ended between its creation
+// and the rename leaves that file behind; nothing removes it.
+inline constexpr std::string_view kTemporaryPrefix = ".velkaris-";
+inline constexpr std::size_t kTemporarySuffixLength = 8;
+
 // Replaces the file at path by bytes, or leaves it as it was: the bytes go to a new file in the
-// same folder, which is renamed over the target only once it is completely on disk. True when
-// the whole file was written. An existing target that may not be written or is no regular file
-// is refused. Through a symbolic link the path it names is written, whether a file is there yet
-// or not, and the link stays. After false, why holds the system's reason: the error of the call
-// that failed, or for a refused target "Is a directory", "Operation not supported" (a device, a
-// pipe), the access error, or "Too many levels of symbolic links".
+// same folder, which is renamed over the target only once it is completely on disk, and the
+// folder is synced after the rename. True when the whole file was written. A replaced file keeps
+// its permissions, and its owner and group where the process may set them. An existing target
+// that may not be written or is no regular file is refused. Through a symbolic link the path it
+// names is written, whether a file is there yet or not, and the link stays. After false, why
+// holds the system's reason: the error of the call that failed, or for a refused target "Is a
+// directory", "Operation not supported" (a device, a pipe), the access error, or "Too many
+// levels of symbolic links".
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::error_code& why);
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

@@ -87,6 +87,7 @@ inline std::vector<std::uint8_t> BuildBitmapFile(DibFields fields, std::size_t g
 // Picture data of a class whose data is a 32-bit length and then the bytes.
 inline std::vector<std::uint8_t> WithLength(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> out;
+    out.reserve(4 + bytes.size());
     Put32(out, static_cast<std::uint32_t>(bytes.size()));
     out.insert(out.end(), bytes.begin(), bytes.end());
     return out;

@@ -36,8 +36,6 @@ void OpenLevelList(GameHarness& game) {
     ASSERT_EQ(game.State().GameScreen, ScreenLevelSelect);
 }
 
-constexpr int kDigitPattern = 0;
-
 TEST(LevelSelectTest, ListsTheSampleLevelsInNameOrder) {
     GameHarness game;
     game.StartAtMainMenu();

@@ -6,3 +6,9 @@ velkaris_add_test(tools_archives SOURCES ${CMAKE_CURRENT_LIST_DIR}/archives_test
 # Both read what the build wrote into the program folder.
 add_dependencies(tools_levels velkaris_sampledata_run)
 add_dependencies(tools_archives velkaris_sampledata_run)
+# Sample files are written only where they are missing or still the tool's own; the last case
+# runs the tool itself.
+velkaris_add_test(tools_sample_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/sample_files_test.cpp
+                  LIBS velkaris_sampledata_core)
+target_compile_definitions(tools_sample_files PRIVATE VELKARIS_SAMPLEDATA_TOOL="$<TARGET_FILE:velkaris_sampledata>")
+add_dependencies(tools_sample_files velkaris_sampledata)

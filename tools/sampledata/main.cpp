@@ -1,20 +1,24 @@
 // Writes the sample data set beside the programs: the six image archives, the sound archive,
 // the sample levels, an empty save folder and a default options file; and, for people, the
-// editor's about picture, contact sheets and mock screens in a work folder.
+// editor's about picture, contact sheets and mock screens in a work folder. A sample file that
+// was changed after this tool wrote it is the user's and stays; the record of what was written
+// is kept in the work folder.
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "board/FileAccess.h"
 #include "tools/sampledata/ArchiveWriter.h"
 #include "tools/sampledata/ImageFiles.h"
 #include "tools/sampledata/Levels.h"
 #include "tools/sampledata/MainArt.h"
 #include "tools/sampledata/PieceArt.h"
 #include "tools/sampledata/Preview.h"
+#include "tools/sampledata/SampleFiles.h"
 #include "tools/sampledata/Sounds.h"
 
 namespace fs = std::filesystem;
@@ -33,11 +37,11 @@ int Usage(const char* program) {
     return 2;
 }
 
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        throw std::runtime_error("cannot write " + path.string());
+void Report(SampleFiles::Outcome outcome, const fs::path& relative) {
+    if (outcome == SampleFiles::Outcome::Kept) {
+        std::printf("velkaris_sampledata: kept %s: it is not the sample this tool last wrote there (remove it, "
+                    "and the next run writes the sample again)\n",
+                    relative.generic_string().c_str());
     }
 }
 
@@ -81,25 +85,33 @@ void Run(const Arguments& args) {
     const ArchiveArt main = MainArchive(fonts, pieces);
     const std::vector<const ArchiveArt*> archives = {&main,          &pieces.land,  &pieces.ball,
                                                      &pieces.other,  &pieces.target, &pieces.surface};
+    SampleFiles files(args.out, args.work / "sample-files.manifest");
+    const auto write = [&files](const fs::path& relative, const std::vector<std::uint8_t>& bytes) {
+        Report(files.Write(relative, bytes), relative);
+    };
     for (const ArchiveArt* art : archives) {
-        WriteBytes(args.out / "dxg" / art->fileName, EncodeArchive(*art));
+        write(fs::path("dxg") / art->fileName, EncodeArchive(*art));
     }
 
     std::vector<WaveItem> waves;
     for (const SoundArt& sound : GameSounds()) {
         waves.push_back({sound.name, sound.looped, sound.maxPlayingCount, EncodeWave(sound.pcm)});
     }
-    WriteBytes(args.out / "dxw" / "main.dxw", EncodeSoundArchive(waves));
+    write(fs::path("dxw") / "main.dxw", EncodeSoundArchive(waves));
 
     const std::vector<SampleLevel> levels = SampleLevels();
     for (const SampleLevel& level : levels) {
-        WriteBytes(args.out / "level" / level.fileName, EncodeLevelFile(level.board));
+        write(fs::path("level") / level.fileName, EncodeLevelFile(level.board));
     }
 
     // The options file and the save folder belong to the player once they exist.
-    if (!fs::exists(args.out / "option.ini")) {
-        std::ofstream(args.out / "option.ini") << kDefaultOptions;
+    if (!fs::exists(fs::symlink_status(args.out / "option.ini"))) {
+        const std::vector<std::uint8_t> options(kDefaultOptions.begin(), kDefaultOptions.end());
+        if (!velkaris::board::WriteFileAtomically(args.out / "option.ini", options)) {
+            throw std::runtime_error("cannot write " + (args.out / "option.ini").string());
+        }
     }
+    files.SaveManifest();
 
     const Image about = EditorAboutPicture(fonts, pieces);
     WriteJpeg((args.work / "about.jpg").string(), about.Width(), about.Height(), ReducePixels(about, {true, {}}), 92);

@@ -1,0 +1,4 @@
+# The installer's choice of packages and of how to install them, against fake package tools.
+find_program(VELKARIS_BASH bash REQUIRED)
+add_test(NAME scripts.install_deps
+  COMMAND ${VELKARIS_BASH} ${CMAKE_CURRENT_LIST_DIR}/install_deps_test.sh ${PROJECT_SOURCE_DIR}/scripts)

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+#include "tools/sampledata/SampleFiles.h"
+
+namespace fs = std::filesystem;
+using velkaris::sampledata::SampleFiles;
+using velkaris::testing::TempFolder;
+using Outcome = SampleFiles::Outcome;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Each run is a new writer, as each build starts the tool afresh with the manifest it left.
+Outcome RunOnce(const TempFolder& folder, const std::string& sample) {
+    SampleFiles files(folder / "program", folder / "work.manifest");
+    const Outcome outcome = files.Write("level/01.tvm", Bytes(sample));
+    files.SaveManifest();
+    return outcome;
+}
+
+TEST(SampleFiles, WritesOnlyWhereTheFileIsMissingOrStillTheOneWritten) {
+    struct Case {
+        const char* what;
+        const char* before;  // the file before the second run; nullptr: as the first run left it
+        bool forgetManifest;
+        const char* sample;  // what the second run writes
+        Outcome outcome;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"untouched, new sample", nullptr, false, "new", Outcome::Written, "new"},
+        {"untouched, same sample", nullptr, false, "old", Outcome::Unchanged, "old"},
+        {"edited by the user", "mine", false, "new", Outcome::Kept, "mine"},
+        {"edited to the new sample", "new", false, "new", Outcome::Unchanged, "new"},
+        {"removed", "", false, "new", Outcome::Written, "new"},
+        {"not recorded and different", nullptr, true, "new", Outcome::Kept, "old"},
+        {"not recorded and the same", nullptr, true, "old", Outcome::Unchanged, "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        fs::create_directories(folder / "program/level");
+        ASSERT_EQ(RunOnce(folder, "old"), Outcome::Written);
+        if (c.before != nullptr && *c.before == '\0') {
+            fs::remove(folder / "program/level/01.tvm");
+        } else if (c.before != nullptr) {
+            folder.Write("program/level/01.tvm", c.before);
+        }
+        if (c.forgetManifest) {
+            fs::remove(folder / "work.manifest");
+        }
+        EXPECT_EQ(RunOnce(folder, c.sample), c.outcome);
+        EXPECT_EQ(folder.Read("program/level/01.tvm"), c.after);
+    }
+}
+
+// A kept file stays kept: the record is still of the sample, so a later run with yet another
+// sample does not take the user's file for one of ours.
+TEST(SampleFiles, AKeptFileStaysKeptOnLaterRuns) {
+    TempFolder folder;
+    fs::create_directories(folder / "program/level");
+    RunOnce(folder, "first");
+    folder.Write("program/level/01.tvm", "mine");
+    EXPECT_EQ(RunOnce(folder, "second"), Outcome::Kept);
+    EXPECT_EQ(RunOnce(folder, "third"), Outcome::Kept);
+    EXPECT_EQ(folder.Read("program/level/01.tvm"), "mine");
+}
+
+TEST(SampleFiles, AManifestThatIsNoManifestRecordsNothing) {
+    for (const std::string& manifest : {std::string("garbage\n\n ff level/01.tvm\n"), std::string(3 << 20, 'x')}) {
+        TempFolder folder;
+        fs::create_directories(folder / "program/level");
+        folder.Write("program/level/01.tvm", "mine");
+        folder.Write("work.manifest", manifest);
+        EXPECT_EQ(RunOnce(folder, "sample"), Outcome::Kept);
+        EXPECT_EQ(folder.Read("program/level/01.tvm"), "mine");
+    }
+}
+
+// The build's own run of the tool, twice over the same program folder: what the player changed
+// in between is there afterwards.
+TEST(SampleDataTool, ARebuildKeepsTheUsersLevelsSavesAndOptions) {
+    TempFolder folder;
+    const std::string run = std::string("\"") + VELKARIS_SAMPLEDATA_TOOL + "\" --no-previews --out \"" +
+                            (folder / "program").string() + "\" --work \"" + (folder / "work").string() + "\"";
+    ASSERT_EQ(std::system((run + " > /dev/null").c_str()), 0);
+    const std::string sample = folder.Read("program/level/02.tvm");
+    ASSERT_FALSE(sample.empty());
+
+    std::string edited = folder.Read("program/level/01.tvm");
+    edited[100] = static_cast<char>(edited[100] ^ 0x5A);
+    folder.Write("program/level/01.tvm", edited);
+    folder.Write("program/option.ini", "[OPTION]\nautosave=0\n");
+    folder.Write("program/save/1.sav", "a saved game");
+    fs::remove(folder / "program/level/03.tvm");
+
+    ASSERT_EQ(std::system((run + " > /dev/null").c_str()), 0);
+    EXPECT_EQ(folder.Read("program/level/01.tvm"), edited);
+    EXPECT_EQ(folder.Read("program/level/02.tvm"), sample);
+    EXPECT_FALSE(folder.Read("program/level/03.tvm").empty());
+    EXPECT_EQ(folder.Read("program/option.ini"), "[OPTION]\nautosave=0\n");
+    EXPECT_EQ(folder.Read("program/save/1.sav"), "a saved game");
+}
+
+}  // namespace
