@@ -185,13 +185,14 @@ TEST_F(PlayDrawingTest, APictureTheArchivesLackIsLeftOutAndReportedOncePerBoard)
     state.Board.Cells[3][2].Piece = 99;
     auto& pictures = game.form.DXImageList1;
     pictures.Delete(pictures.IndexOfName("lpad"));
-    const int presented = game.platform.PresentCount();
+    const auto shown = [&] { return game.form.DXDraw1.FramesDrawn() + game.form.DXDraw1.FramesAlreadyShown(); };
+    const int presented = shown();
     game.Frames(10);
 
     ASSERT_EQ(game.Messages().size(), 2u);
     EXPECT_EQ(game.Messages()[0].text, "List index out of bounds (99)");
     EXPECT_EQ(game.Messages()[1].text, "Image 'lpad' not found");
-    EXPECT_EQ(game.platform.PresentCount(), presented + 10);
+    EXPECT_EQ(shown(), presented + 10);
     auto& wall = game.form.DXImageList2.ItemAt(0);
     const auto wallAt = Anchor(3, 4, wall.ItemHeight());
     EXPECT_TRUE(game.ShowsPicture(wall, wallAt.x, wallAt.y));
