@@ -1,5 +1,8 @@
 #include "render/DrawList.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace velkaris::render {
 namespace {
 
@@ -7,6 +10,49 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+
+// The rectangle a blit or blend covers; nothing for other operations.
+std::optional<Rect> AreaOf(const DrawOp& op) {
+    if (const auto* blit = std::get_if<BlitOp>(&op))
+        return Rect{blit->x, blit->y, blit->sourceRect.width, blit->sourceRect.height};
+    if (const auto* blend = std::get_if<AlphaBlitOp>(&op)) return blend->destRect;
+    return std::nullopt;
+}
+
+// Corners in 64 bits: positions can lie anywhere in the int range.
+bool Touch(const Rect& a, const Rect& b) {
+    return static_cast<long long>(a.left) <= static_cast<long long>(b.left) + b.width &&
+           static_cast<long long>(b.left) <= static_cast<long long>(a.left) + a.width &&
+           static_cast<long long>(a.top) <= static_cast<long long>(b.top) + b.height &&
+           static_cast<long long>(b.top) <= static_cast<long long>(a.top) + a.height;
+}
+
+Rect Join(const Rect& a, const Rect& b) {
+    const long long left = std::min(a.left, b.left);
+    const long long top = std::min(a.top, b.top);
+    const long long right = std::max(static_cast<long long>(a.left) + a.width, static_cast<long long>(b.left) + b.width);
+    const long long bottom =
+        std::max(static_cast<long long>(a.top) + a.height, static_cast<long long>(b.top) + b.height);
+    const auto clamp = [](long long value) {
+        return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+    };
+    return {static_cast<int>(left), static_cast<int>(top), clamp(right - left), clamp(bottom - top)};
+}
+
+// Adds area to the rectangles, joined with every one it touches, so none of them touch.
+void AddJoined(std::vector<Rect>& areas, Rect area) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = areas.begin(); it != areas.end(); ++it) {
+            if (!Touch(*it, area)) continue;
+            area = Join(*it, area);
+            areas.erase(it);
+            joined = true;
+            break;
+        }
+    }
+    areas.push_back(area);
+}
 
 }  // namespace
 
@@ -44,6 +90,29 @@ void DrawList::Replay(BackSurface& dest, const TextPainter& drawText) const {
                    },
                    op);
     }
+}
+
+void DrawList::ReplayInside(BackSurface& dest, const Rect& area, const TextPainter& drawText) const {
+    dest.ClipTo(area);
+    Replay(dest, drawText);
+    dest.ClipTo({0, 0, dest.Width(), dest.Height()});
+}
+
+std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after, std::size_t maxChanged) {
+    const auto& old = before.Ops();
+    const auto& now = after.Ops();
+    if (old.size() != now.size()) return std::nullopt;
+    std::vector<Rect> areas;
+    std::size_t changed = 0;
+    for (std::size_t k = 0; k < old.size(); ++k) {
+        if (old[k] == now[k]) continue;
+        const auto was = AreaOf(old[k]);
+        const auto is = AreaOf(now[k]);
+        if (!was || !is || ++changed > maxChanged) return std::nullopt;
+        AddJoined(areas, *was);
+        AddJoined(areas, *is);
+    }
+    return areas;
 }
 
 }  // namespace velkaris::render

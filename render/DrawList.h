@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -85,6 +86,9 @@ public:
 
     // Draws every operation onto dest, in order.
     void Replay(BackSurface& dest, const TextPainter& drawText) const;
+    // The same, inside area only: there dest ends as after a whole replay, and outside it keeps
+    // its pixels. Its clip rectangle is the whole surface again afterwards.
+    void ReplayInside(BackSurface& dest, const Rect& area, const TextPainter& drawText) const;
 
     void Clear() noexcept { ops_.clear(); }
     bool Empty() const noexcept { return ops_.empty(); }
@@ -94,5 +98,11 @@ public:
 private:
     std::vector<DrawOp> ops_;
 };
+
+// Where the pictures of two lists can differ, when they hold the same operations but for blits
+// that read other pixels or put them elsewhere: the rectangles those blits cover in either list,
+// overlapping ones joined. Nothing when the lists differ otherwise, or in more than maxChanged
+// operations; then only a whole replay tells.
+std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after, std::size_t maxChanged);
 
 }  // namespace velkaris::render

@@ -42,7 +42,7 @@ public:
 
     // The picture drawn last. Inside a frame the drawing below reaches it only when the frame is
     // presented; outside a frame it draws at once.
-    render::BackSurface& Back() noexcept { return back_; }
+    const render::BackSurface& Back() const noexcept { return back_; }
 
     // While it lives, the drawing is kept as a list and drawn when the frame is presented, and
     // only when it differs from the list on screen. A frame that ends without being presented
@@ -78,8 +78,10 @@ public:
     // Shows the back surface; nothing while it cannot draw. Inside a frame whose drawing equals
     // the picture on screen, nothing is drawn or sent: the screen already shows it.
     void PresentFrame();
-    // Frames presented that were drawn and sent, and those that were already on screen.
+    // Frames presented that were drawn and sent, those of them drawn only where they differ from
+    // the picture on screen, and those that were already on screen.
     int FramesDrawn() const noexcept { return framesDrawn_; }
+    int FramesDrawnInPart() const noexcept { return framesDrawnInPart_; }
     int FramesAlreadyShown() const noexcept { return framesAlreadyShown_; }
 
     assets::TPictureCollection::ColorTableEntries ColorTable{};
@@ -92,6 +94,9 @@ private:
     void EndFrame();
     // Nothing is known of what the screen shows.
     void ForgetShown() noexcept;
+    // Brings the back surface from the picture of shown_ to that of frame_: only where they
+    // differ when the back surface holds shown_'s picture and that is cheaper, else in full.
+    void DrawFrame();
 
     Platform& platform_;
     int width_;
@@ -107,10 +112,11 @@ private:
     render::DrawList frame_;
     bool recording_ = false;
     bool framePresented_ = false;
-    // The drawing of the picture on screen, when it is known.
+    // The drawing of the picture on screen and on the back surface, when it is known.
     render::DrawList shown_;
     bool shownKnown_ = false;
     int framesDrawn_ = 0;
+    int framesDrawnInPart_ = 0;
     int framesAlreadyShown_ = 0;
 };
 

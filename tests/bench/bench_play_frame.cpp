@@ -128,12 +128,14 @@ public:
         return blits;
     }
 
-    SDL_Surface& Back() { return form_.DXDraw1.Back().Raw(); }
+    // The reference draws on a surface of its own, so the game's picture stays its own.
+    SDL_Surface& Back() { return reference_.Raw(); }
 
 private:
     assets::DibUnit dibUnit_;
     game::NullPlatform platform_;
     TForm1 form_;
+    render::BackSurface reference_{800, 600};
 };
 
 PlayFrameFixture& Fixture() {

@@ -32,7 +32,7 @@ protected:
         return {at.x, at.y, at.x + item.ItemWidth(), at.y + item.ItemHeight()};
     }
     void DrawBoard() {
-        game.form.DXDraw1.Back().FillColor(0);
+        game.form.DXDraw1.FillColor(0);
         game.form.DrawPieces();
     }
 

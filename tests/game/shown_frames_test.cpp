@@ -79,6 +79,7 @@ public:
     GameState& State() { return skipping_.State(); }
     int FramesLeftOut() const { return skipping_.form.DXDraw1.FramesAlreadyShown(); }
     int FramesDrawn() const { return skipping_.form.DXDraw1.FramesDrawn(); }
+    int FramesDrawnInPart() const { return skipping_.form.DXDraw1.FramesDrawnInPart(); }
     int FramesRun() const { return frames_; }
     int FullPresents() const { return full_.platform.PresentCount(); }
 
@@ -226,6 +227,7 @@ TEST(ShownFramesTest, PlayShowsWhatAFullRedrawShowsAndDrawsOnlyTheFramesThatChan
 
     EXPECT_EQ(games.FullPresents(), games.FramesRun());
     EXPECT_GT(games.FramesLeftOut(), games.FramesRun() / 2);
+    EXPECT_GT(games.FramesDrawnInPart(), 20);
 }
 
 TEST(ShownFramesTest, AFrameThatFailsIsNeverTakenForTheOneOnScreen) {
