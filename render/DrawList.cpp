@@ -10,6 +10,8 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // The rectangle a blit or blend covers; nothing for other operations.
 std::optional<Rect> AreaOf(const DrawOp& op) {

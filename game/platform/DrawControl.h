@@ -44,10 +44,10 @@ public:
     // presented; outside a frame it draws at once.
     const render::BackSurface& Back() const noexcept { return back_; }
 
-    // While it lives, the drawing is kept as a list and drawn when the frame is presented, and
-    // only when it differs from the list on screen. A frame that ends without being presented
-    // (an error ended it, or there was nothing to show) leaves nothing known of the screen: the
-    // next one is drawn and presented in full.
+    // While it lives, the drawing is kept as a list and drawn when the frame is presented, only
+    // when and where it differs from the list on screen. A frame that ends without being
+    // presented (an error ended it, or there was nothing to show) leaves nothing known of the
+    // screen: the next one is drawn and presented in full.
     class Frame {
     public:
         explicit Frame(DrawControl& control) : control_(control) { control_.BeginFrame(); }
