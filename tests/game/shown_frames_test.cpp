@@ -1,6 +1,7 @@
-// Frames already on screen are neither drawn nor presented again. Two games play the same
-// session in lockstep: one leaves such frames out, the other draws and presents every frame in
-// full. After every frame both screens must hold the same picture, pixel for pixel.
+// Frames already on screen are neither drawn nor presented again, and frames that change a few
+// pictures are drawn only where those lie. Two games play the same session in lockstep: one
+// works that way, the other draws and presents every frame in full. After every frame both
+// screens must hold the same picture, pixel for pixel.
 
 #include <gtest/gtest.h>
 
