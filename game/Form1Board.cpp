@@ -3,15 +3,13 @@
 
 #include "game/Form1.h"
 #include "board/DrawOrder.h"
-#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 
 void TForm1::DrawGrid() {
     // Black on the black fill: the lattice does not show, but the frame draws it all the same.
-    auto& back = DXDraw1.Back();
-    board::ForEachLatticeLine(State.Board, [&back](board::TPoint from, board::TPoint to) {
-        back.DrawLine(from.X, from.Y, to.X, to.Y, 0);
+    board::ForEachLatticeLine(State.Board, [this](board::TPoint from, board::TPoint to) {
+        DXDraw1.DrawLine(from.X, from.Y, to.X, to.Y, 0);
     });
 }
 
@@ -57,7 +55,7 @@ void TForm1::DrawBoardItem(assets::TPictureCollection& list, int index, board::T
     try {
         auto& item = list.ItemAt(index);
         const auto at = board::PictureAnchor(top, item.ItemHeight(), State.Board.ViewOffsetX, State.Board.ViewOffsetY);
-        render::DrawPattern(item, DXDraw1.Back(), at.X, at.Y, pattern);
+        DXDraw1.DrawPattern(item, at.X, at.Y, pattern);
     } catch (const std::exception& error) {
         playFaults_.Report(error.what());
     }

@@ -1,6 +1,5 @@
 #include "game/Buttons.h"
 #include "game/Form1.h"
-#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
@@ -15,6 +14,7 @@ constexpr int kScrollBottomBound = 150;
 }  // namespace
 
 void TForm1::DXTimer1Timer() {
+    const DrawControl::Frame frame(DXDraw1);
     if (State.GameScreen >= 999) {
         // The intro presents its own picture; no pointer, no highlight.
         if (State.GameScreen == ScreenIntro) DrawIntro();
@@ -41,7 +41,7 @@ void TForm1::DXTimer1Timer() {
 }
 
 void TForm1::PlayFrame() {
-    DXDraw1.Back().FillColor(0);
+    DXDraw1.FillColor(0);
     DrawGrid();
     if (State.Moving) AnimateMove();
     else ClickAttached = true;
@@ -88,15 +88,15 @@ void TForm1::DrawPointer() {
 }
 
 void TForm1::DrawPicture(std::string_view name, int x, int y) {
-    render::DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, 0);
+    DXDraw1.DrawPattern(DXImageList1.FindByName(name), x, y, 0);
 }
 
 void TForm1::DrawItem(int index, int x, int y) {
-    render::DrawPattern(DXImageList1.ItemAt(index), DXDraw1.Back(), x, y, 0);
+    DXDraw1.DrawPattern(DXImageList1.ItemAt(index), x, y, 0);
 }
 
 void TForm1::DrawPicturePattern(assets::TPictureCollectionItem& item, int x, int y, int pattern) {
-    DrawPattern(item, DXDraw1.Back(), x, y, pattern);
+    DXDraw1.DrawPattern(item, x, y, pattern);
 }
 
 }  // namespace velkaris::game

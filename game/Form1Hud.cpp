@@ -3,7 +3,6 @@
 
 #include "game/Form1.h"
 #include "game/NumberField.h"
-#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
@@ -14,7 +13,7 @@ constexpr int kColonPattern = 10;
 
 void TForm1::DrawHudPattern(std::string_view name, int x, int y, int pattern) {
     try {
-        render::DrawPattern(DXImageList1.FindByName(name), DXDraw1.Back(), x, y, pattern);
+        DXDraw1.DrawPattern(DXImageList1.FindByName(name), x, y, pattern);
     } catch (const std::exception& error) {
         playFaults_.Report(error.what());
     }

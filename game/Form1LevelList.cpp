@@ -49,7 +49,7 @@ void TForm1::ShowLevelPage(int page) {
 
 void TForm1::DrawLevelSelect() {
     if (!DXDraw1.CanDraw()) return;
-    DXDraw1.Back().FillColor(0);
+    DXDraw1.FillColor(0);
     DrawPicture("sellev", 0, 0);
     auto& digits = DXImageList1.FindByName("num2");
     DrawPicturePattern(digits, kPageDigitX, kPageDigitY, State.LevelPage);

@@ -1,5 +1,4 @@
 #include "game/Form1.h"
-#include "render/PictureSurfaces.h"
 
 namespace velkaris::game {
 namespace {
@@ -20,8 +19,8 @@ constexpr int kExitEntryY = 498;
 
 void TForm1::DrawIntro() {
     if (!DXDraw1.CanDraw()) return;
-    DXDraw1.Back().FillColor(0);
-    render::DrawPatternAlpha(DXImageList1.ItemAt(kIntroPicture), DXDraw1.Back(), kIntroRect, 0, State.IntroAlpha);
+    DXDraw1.FillColor(0);
+    DXDraw1.DrawPatternAlpha(DXImageList1.ItemAt(kIntroPicture), kIntroRect, 0, State.IntroAlpha);
     State.IntroAlpha += kIntroAlphaStep;
     DXDraw1.PresentFrame();
     if (State.IntroAlpha > kIntroLastAlpha) {
@@ -32,7 +31,7 @@ void TForm1::DrawIntro() {
 
 void TForm1::DrawMainMenu() {
     if (!DXDraw1.CanDraw()) return;
-    DXDraw1.Back().FillColor(0);
+    DXDraw1.FillColor(0);
     // The edited options rule the music, so a change shows as soon as the menu is back.
     if (State.Options.backgroundmusic != "1") {
         State.MusicPlaying = false;
@@ -48,13 +47,13 @@ void TForm1::DrawMainMenu() {
 
 void TForm1::DrawInfo() {
     if (!DXDraw1.CanDraw()) return;
-    DXDraw1.Back().FillColor(0);
+    DXDraw1.FillColor(0);
     DrawItem(kInfoPicture, 0, 0);
 }
 
 void TForm1::DrawAbout() {
     if (!DXDraw1.CanDraw()) return;
-    DXDraw1.Back().FillColor(0);
+    DXDraw1.FillColor(0);
     DrawPicture("about", 0, 0);
 }
 

@@ -34,7 +34,7 @@ void TForm1::ReadWriteOptions(int mode) {
 
 void TForm1::DrawOptions() {
     if (!DXDraw1.CanDraw()) return;
-    DXDraw1.Back().FillColor(0);
+    DXDraw1.FillColor(0);
     const toption& options = State.Options;
     DrawPicture("option", 209, 64);
     if (options.autosave == "1") DrawPicture("op-autosave-hot", 235, 90);

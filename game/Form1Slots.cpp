@@ -80,7 +80,7 @@ void TForm1::LoadGame() {
 void TForm1::DrawSlotPanel(bool fromMainMenu) {
     if (!DXDraw1.CanDraw()) return;
     if (fromMainMenu) {
-        DXDraw1.Back().FillColor(0);
+        DXDraw1.FillColor(0);
         DrawPicture("loadnosave", kPanelX, kPanelY);
     } else {
         // The play clock stands still while the panel is open over the play screen.

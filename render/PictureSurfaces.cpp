@@ -41,13 +41,8 @@ SurfacePtr SurfaceFromGraphic(const assets::TGraphic& graphic) {
     return surface;
 }
 
-struct PatternSource {
-    SDL_Surface* surface = nullptr;
-    Rect rect;
-};
+}  // namespace
 
-// The item's surface and where the pattern lies on it; nothing for a pattern the item does not
-// have or an item without a surface.
 std::optional<PatternSource> PatternSourceOf(assets::TPictureCollectionItem& item, int pattern) {
     if (!item.Initialized() || item.Surfaces().empty()) return std::nullopt;
     auto* surface = dynamic_cast<PictureSurface*>(item.Surfaces().front().get());
@@ -56,8 +51,6 @@ std::optional<PatternSource> PatternSourceOf(assets::TPictureCollectionItem& ite
     if (!rect) return std::nullopt;
     return PatternSource{&surface->Raw(), {rect->left, rect->top, rect->width, rect->height}};
 }
-
-}  // namespace
 
 PictureSurface::PictureSurface(SurfacePtr surface, bool transparent)
     : surface_(std::move(surface)), transparent_(transparent) {}

@@ -4,6 +4,7 @@
 // item's transparent colour reduced to 16 bits, and patterns are drawn from it.
 
 #include <functional>
+#include <optional>
 
 #include "assets/PictureCollection.h"
 #include "render/Surface.h"
@@ -34,6 +35,15 @@ public:
 private:
     std::function<bool()> displayReady_;
 };
+
+// Where one pattern of an item lies: the item's surface and the pattern's rectangle on it.
+struct PatternSource {
+    SDL_Surface* surface = nullptr;
+    Rect rect;
+};
+
+// Nothing for a pattern the item does not have or an item without a surface.
+std::optional<PatternSource> PatternSourceOf(assets::TPictureCollectionItem& item, int pattern);
 
 // Draws one pattern with its top-left corner at (x, y), clipped, leaving out the transparent
 // colour; nothing for a pattern the item does not have or an item without a surface.

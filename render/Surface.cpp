@@ -160,15 +160,18 @@ void SetColorKey(SDL_Surface& surface, const Pixel565* key) {
     SDL_SetSurfaceRLE(&surface, key ? 1 : 0);
 }
 
-void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x, int y) {
-    // Positions can come from corners stored in files and lie anywhere in the int range; the
-    // library adds the width to them, so a picture that misses the clip rectangle stops here.
+bool BlitReaches(const SDL_Surface& dest, const Rect& sourceRect, int x, int y) {
     const SDL_Rect& clip = dest.clip_rect;
     const long long right = static_cast<long long>(x) + sourceRect.width;
     const long long bottom = static_cast<long long>(y) + sourceRect.height;
-    if (right <= clip.x || bottom <= clip.y || x >= static_cast<long long>(clip.x) + clip.w ||
-        y >= static_cast<long long>(clip.y) + clip.h)
-        return;
+    return right > clip.x && bottom > clip.y && x < static_cast<long long>(clip.x) + clip.w &&
+           y < static_cast<long long>(clip.y) + clip.h;
+}
+
+void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x, int y) {
+    // Positions can come from corners stored in files and lie anywhere in the int range; the
+    // library adds the width to them, so a picture that misses the clip rectangle stops here.
+    if (!BlitReaches(dest, sourceRect, x, y)) return;
     SDL_Rect from{sourceRect.left, sourceRect.top, sourceRect.width, sourceRect.height};
     SDL_Rect to{x, y, sourceRect.width, sourceRect.height};
     SDL_BlitSurface(&source, &from, &dest, &to);

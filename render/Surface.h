@@ -42,6 +42,9 @@ struct Rect {
 // or none.
 void SetColorKey(SDL_Surface& surface, const Pixel565* key);
 
+// Whether a blit of sourceRect with its top-left corner at (x, y) reaches dest's clip rectangle.
+bool BlitReaches(const SDL_Surface& dest, const Rect& sourceRect, int x, int y);
+
 // Copies sourceRect of source onto dest with its top-left corner at (x, y), clipped, leaving
 // out the source's colour key.
 void Blit(SDL_Surface& source, const Rect& sourceRect, SDL_Surface& dest, int x, int y);

@@ -1,8 +1,10 @@
 #include "game/platform/NullPlatform.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/Errors.h"
+#include "render/Surface.h"
 
 namespace velkaris::game {
 namespace {
@@ -52,8 +54,15 @@ void NullPlatform::InitializeDisplay(int width, int height, int bitCount) {
     displayReady_ = true;
 }
 
-void NullPlatform::Present(const render::BackSurface&) {
-    if (CanDraw()) ++presentCount_;
+void NullPlatform::Present(const render::BackSurface& picture) {
+    if (!CanDraw()) return;
+    ++presentCount_;
+    const auto width = static_cast<std::size_t>(picture.Width());
+    screen_.resize(width * static_cast<std::size_t>(picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y) {
+        const render::Pixel565* row = render::PixelRow(picture.Raw(), y);
+        std::copy(row, row + width, screen_.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(y)));
+    }
 }
 
 void NullPlatform::ShowMessage(MessageKind kind, std::string_view text) {

@@ -9,6 +9,7 @@
 
 #include "assets/WavePlayback.h"
 #include "game/platform/Platform.h"
+#include "render/Rgb565.h"
 
 namespace velkaris::assets {
 class TWave;
@@ -68,6 +69,8 @@ public:
     bool DisplayReady() const noexcept { return displayReady_; }
     bool SystemPointerHidden() const noexcept { return systemPointerHidden_; }
     int PresentCount() const noexcept { return presentCount_; }
+    // The picture last presented, row after row without padding; empty before the first.
+    const std::vector<render::Pixel565>& Screen() const noexcept { return screen_; }
     const std::vector<ShownMessage>& Messages() const noexcept { return messages_; }
     RecordingSoundDevice* Recorder() noexcept { return sound_.get(); }
 
@@ -79,6 +82,7 @@ private:
     bool failDisplayMode_ = false;
     bool systemPointerHidden_ = false;
     int presentCount_ = 0;
+    std::vector<render::Pixel565> screen_;
     std::vector<ShownMessage> messages_;
 };
 

@@ -1,5 +1,5 @@
-// One play frame on a full 15 x 15 board during a slide: a floor tile, a piece and a marker on
-// every cell, the sliding ball, the HUD with its clock and the pointer, drawn into the back
+// One play frame on a full 15 x 15 board during a slide, drawn in full and when it changes
+// nothing: a floor tile, a piece and a marker on every cell, the sliding ball, the HUD with its clock and the pointer, drawn into the back
 // surface from the sample archives. The reference makes the same blits straight through
 // SDL_BlitSurface from the same item surfaces, with every position worked out beforehand.
 
@@ -67,9 +67,14 @@ public:
         state.BallPiece = 2;
         state.AnimFrame = 3;
         state.AnimTick = 0;
+        state.RollPattern = 11;
+        state.RollTick = 0;
     }
 
     void Frame() { form_.DXTimer1Timer(); }
+    // Off: every frame drawn at once and presented, as when nothing is known of the screen.
+    void KeepFramesAsLists(bool on) { form_.DXDraw1.KeepFramesAsLists = on; }
+    int FramesAlreadyShown() const { return form_.DXDraw1.FramesAlreadyShown(); }
 
     // The blits the frame above makes, in its order, from the state it leaves.
     std::vector<Blit> SameBlits() {
@@ -123,12 +128,14 @@ public:
         return blits;
     }
 
-    SDL_Surface& Back() { return form_.DXDraw1.Back().Raw(); }
+    // The reference draws on a surface of its own, so the game's picture stays its own.
+    SDL_Surface& Back() { return reference_.Raw(); }
 
 private:
     assets::DibUnit dibUnit_;
     game::NullPlatform platform_;
     TForm1 form_;
+    render::BackSurface reference_{800, 600};
 };
 
 PlayFrameFixture& Fixture() {
@@ -136,15 +143,35 @@ PlayFrameFixture& Fixture() {
     return fixture;
 }
 
+// Every frame drawn in full and presented.
 void BM_PlayFrame(benchmark::State& state) {
     auto& fixture = Fixture();
+    fixture.KeepFramesAsLists(false);
     for (auto _ : state) {
         fixture.Rewind();
         fixture.Frame();
         benchmark::ClobberMemory();
     }
+    fixture.KeepFramesAsLists(true);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame when it changes nothing: the screen already shows it, so it is only listed and
+// compared, neither drawn nor presented.
+void BM_PlayFrameAlreadyShown(benchmark::State& state) {
+    auto& fixture = Fixture();
+    fixture.Rewind();
+    fixture.Frame();
+    const int before = fixture.FramesAlreadyShown();
+    for (auto _ : state) {
+        fixture.Rewind();
+        fixture.Frame();
+        benchmark::ClobberMemory();
+    }
+    if (fixture.FramesAlreadyShown() - before != static_cast<int>(state.iterations()))
+        state.SkipWithError("a frame that changed nothing was drawn");
+}
+BENCHMARK(BM_PlayFrameAlreadyShown)->Unit(benchmark::kMicrosecond);
 
 void BM_SameBlitsThroughSdl(benchmark::State& state) {
     auto& fixture = Fixture();

@@ -32,7 +32,7 @@ protected:
         return {at.x, at.y, at.x + item.ItemWidth(), at.y + item.ItemHeight()};
     }
     void DrawBoard() {
-        game.form.DXDraw1.Back().FillColor(0);
+        game.form.DXDraw1.FillColor(0);
         game.form.DrawPieces();
     }
 
@@ -185,7 +185,8 @@ TEST_F(PlayDrawingTest, PicturesTheArchivesLackAreLeftOutAndShownInOneBoxPerBoar
     state.Board.Cells[3][2].Piece = 99;
     auto& pictures = game.form.DXImageList1;
     pictures.Delete(pictures.IndexOfName("lpad"));
-    const int presented = game.platform.PresentCount();
+    const auto shown = [&] { return game.form.DXDraw1.FramesDrawn() + game.form.DXDraw1.FramesAlreadyShown(); };
+    const int presented = shown();
     ::testing::internal::CaptureStderr();
     game.Frames(10);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
@@ -194,7 +195,7 @@ TEST_F(PlayDrawingTest, PicturesTheArchivesLackAreLeftOutAndShownInOneBoxPerBoar
 
     ASSERT_EQ(game.Messages().size(), 1u);
     EXPECT_EQ(game.Messages()[0].text, "List index out of bounds (99)");
-    EXPECT_EQ(game.platform.PresentCount(), presented + 10);
+    EXPECT_EQ(shown(), presented + 10);
     auto& wall = game.form.DXImageList2.ItemAt(0);
     const auto wallAt = Anchor(3, 4, wall.ItemHeight());
     EXPECT_TRUE(game.ShowsPicture(wall, wallAt.x, wallAt.y));

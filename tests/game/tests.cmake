@@ -13,6 +13,7 @@ velkaris_add_test(game_form_test
           ${game_tests}/options_screen_test.cpp ${game_tests}/frame_test.cpp
           ${game_tests}/play_input_test.cpp ${game_tests}/play_drawing_test.cpp
           ${game_tests}/level_select_test.cpp ${game_tests}/save_slots_test.cpp
+          ${game_tests}/shown_frames_test.cpp
   LIBS velkaris_game)
 # The harness copies the sample data and the startup test runs the program itself.
 add_dependencies(game_form_test Orvandel)
