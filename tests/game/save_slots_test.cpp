@@ -127,10 +127,11 @@ TEST(SaveSlotsTest, ASaveNamingNoPictureTheArchivesHaveShowsOneBoxPerLoad) {
     ::testing::internal::CaptureStderr();
     game.ClickAt(kLoadScreenLoadButton.left, kLoadScreenLoadButton.top);
     ASSERT_EQ(game.State().GameScreen, ScreenPlay);
-    const int presented = game.platform.PresentCount();
+    const auto shown = [&] { return game.form.DXDraw1.FramesDrawn() + game.form.DXDraw1.FramesAlreadyShown(); };
+    const int presented = shown();
     game.Frames(60);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(game.platform.PresentCount(), presented + 60) << "every frame is shown, the bad pictures left out";
+    EXPECT_EQ(shown(), presented + 60) << "every frame is shown, the bad pictures left out";
 
     ASSERT_EQ(game.Messages().size(), 1u);
     EXPECT_EQ(game.Messages()[0].text, "List index out of bounds (100000)") << "the top cell's floor comes first";
