@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <exception>
+#include <iostream>
 
 namespace velkaris::editor {
 
@@ -13,10 +15,15 @@ namespace {
 
 constexpr int kPixelsPerBand = 32 * 1024;
 
+render::Rect ToRect(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 }  // namespace
 
-DrawSurface::DrawSurface(QWidget* parent)
-    : QWidget(parent), device_([this] { return initialized_; })
+DrawSurface::DrawSurface(QWidget* parent, EditorModel& model)
+    : QWidget(parent), model_(model), device_([this] { return initialized_; })
 {
     setObjectName(QStringLiteral("DXDraw1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +61,7 @@ void DrawSurface::Initialize()
     for (assets::TPictureCollection* collection : pictures_) {
         collection->RestoreSurfaces();
     }
+    picture_.Forget();
     if (OnInitialize) {
         OnInitialize();
     }
@@ -66,22 +74,36 @@ void DrawSurface::SetSurfaceSize(int width, int height)
     }
     back_.emplace(width, height);
     back_->FillColor(0);
+    picture_.Forget();
     shown_.Reset(width, height);
     setFixedSize(width, height);
     update();
 }
 
-void DrawSurface::ClipToVisiblePart()
+render::Rect DrawSurface::VisibleArea() const
 {
-    const QRect visible = visibleRegion().boundingRect();
-    back_->ClipTo({visible.x(), visible.y(), visible.width(), visible.height()});
+    return ToRect(visibleRegion().boundingRect());
 }
 
-void DrawSurface::PresentFrame()
+void DrawSurface::ShowCurrentPicture()
 {
-    if (!back_) {
+    if (!initialized_ || !back_) {
         return;
     }
+    bool drew = false;
+    try {
+        drew = picture_.Update(model_, *back_, VisibleArea());
+    } catch (...) {
+        PresentChanges();
+        throw;
+    }
+    if (drew) {
+        PresentChanges();
+    }
+}
+
+void DrawSurface::PresentChanges()
+{
     if (const auto changed = shown_.TakeChanges(back_->Raw())) {
         update(changed->left, changed->top, changed->width, changed->height);
     }
@@ -94,6 +116,18 @@ void DrawSurface::paintEvent(QPaintEvent* event)
     if (!back_) {
         painter.fillRect(exposed, Qt::black);
         return;
+    }
+    if (initialized_) {
+        // A scroll or an expose may bring parts into view that the frames never drew, or drew
+        // for an earlier board: they are drawn now, even while no frames run.
+        try {
+            if (picture_.Complete(model_, *back_, ToRect(exposed.united(visibleRegion().boundingRect())))) {
+                PresentChanges();
+            }
+        } catch (const std::exception& error) {
+            // No box can open inside a paint; the next frame reports it.
+            std::cerr << "Tilewright: " << error.what() << '\n';
+        }
     }
     const QImage pixels(back_->Pixels(), back_->Width(), back_->Height(), back_->Pitch(), QImage::Format_RGB16);
     // A screen of another depth makes Qt convert the pixels as it draws them, and a large

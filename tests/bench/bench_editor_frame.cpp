@@ -16,6 +16,7 @@ using namespace velkaris;
 
 class SilentHost final : public editor::EditorHost {
 public:
+    void SetCaption(std::string_view) override {}
     void ShowMessage(editor::MessageKind, std::string_view text) override { throw std::runtime_error(std::string(text)); }
     std::optional<std::filesystem::path> AskSaveFileName(const std::filesystem::path&) override { return {}; }
     std::optional<std::filesystem::path> AskOpenFileName(const std::filesystem::path&) override { return {}; }
