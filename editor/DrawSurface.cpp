@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <exception>
@@ -14,6 +15,10 @@ namespace velkaris::editor {
 namespace {
 
 constexpr int kPixelsPerBand = 32 * 1024;
+// The grain in which changes are repainted: animated pictures all over the board change a few
+// pixels each, and repainting the rectangle around them all would convert and send most of the
+// view at every animation step.
+constexpr int kChangeTile = 32;
 
 render::Rect ToRect(const QRect& rect)
 {
@@ -90,39 +95,44 @@ void DrawSurface::ShowCurrentPicture()
     if (!initialized_ || !back_) {
         return;
     }
+    const render::Rect visible = VisibleArea();
     bool drew = false;
     try {
-        drew = picture_.Update(model_, *back_, VisibleArea());
+        drew = picture_.Update(model_, *back_, visible);
     } catch (...) {
-        PresentChanges();
+        PresentChanges(visible);
         throw;
     }
     if (drew) {
-        PresentChanges();
+        PresentChanges(visible);
     }
 }
 
-void DrawSurface::PresentChanges()
+void DrawSurface::PresentChanges(const render::Rect& drawn)
 {
-    if (const auto changed = shown_.TakeChanges(back_->Raw())) {
-        update(changed->left, changed->top, changed->width, changed->height);
+    QRegion changed;
+    for (const render::Rect& tiles : shown_.TakeChangedTiles(back_->Raw(), drawn, kChangeTile)) {
+        changed += QRect(tiles.left, tiles.top, tiles.width, tiles.height);
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
     }
 }
 
 void DrawSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect();
     if (!back_) {
-        painter.fillRect(exposed, Qt::black);
+        painter.fillRect(event->rect(), Qt::black);
         return;
     }
     if (initialized_) {
         // A scroll or an expose may bring parts into view that the frames never drew, or drew
         // for an earlier board: they are drawn now, even while no frames run.
+        const render::Rect drawn = ToRect(event->rect().united(visibleRegion().boundingRect()));
         try {
-            if (picture_.Complete(model_, *back_, ToRect(exposed.united(visibleRegion().boundingRect())))) {
-                PresentChanges();
+            if (picture_.Complete(model_, *back_, drawn)) {
+                PresentChanges(drawn);
             }
         } catch (const std::exception& error) {
             // No box can open inside a paint; the next frame reports it.
@@ -130,13 +140,16 @@ void DrawSurface::paintEvent(QPaintEvent* event)
         }
     }
     const QImage pixels(back_->Pixels(), back_->Width(), back_->Height(), back_->Pitch(), QImage::Format_RGB16);
-    // A screen of another depth makes Qt convert the pixels as it draws them, and a large
-    // conversion is spread over its thread pool. Sixty times a second, waking the pool costs
-    // more than the conversion itself, so the picture goes in bands small enough for one thread.
-    const int bandHeight = std::max(1, kPixelsPerBand / std::max(1, exposed.width()));
-    for (int top = exposed.top(); top <= exposed.bottom(); top += bandHeight) {
-        const QRect band(exposed.left(), top, exposed.width(), std::min(bandHeight, exposed.bottom() + 1 - top));
-        painter.drawImage(band, pixels, band);
+    for (const QRect& exposed : event->region()) {
+        // A screen of another depth makes Qt convert the pixels as it draws them, and a large
+        // conversion is spread over its thread pool. Sixty times a second, waking the pool costs
+        // more than the conversion itself, so the picture goes in bands small enough for one
+        // thread.
+        const int bandHeight = std::max(1, kPixelsPerBand / std::max(1, exposed.width()));
+        for (int top = exposed.top(); top <= exposed.bottom(); top += bandHeight) {
+            const QRect band(exposed.left(), top, exposed.width(), std::min(bandHeight, exposed.bottom() + 1 - top));
+            painter.drawImage(band, pixels, band);
+        }
     }
 }
 

@@ -52,8 +52,8 @@ protected:
 
 private:
     render::Rect VisibleArea() const;
-    // Repaints what the back surface holds that is not on screen yet.
-    void PresentChanges();
+    // Repaints what the back surface holds inside drawn that is not on screen yet.
+    void PresentChanges(const render::Rect& drawn);
 
     EditorModel& model_;
     std::optional<render::BackSurface> back_;
