@@ -92,7 +92,9 @@ render::Rect DrawSurface::VisibleArea() const
 
 void DrawSurface::ShowCurrentPicture()
 {
-    if (!initialized_ || !back_) {
+    // A scroll that brings undrawn parts into view repaints them itself; a frame only has to look
+    // at the view when the state has changed.
+    if (!initialized_ || !back_ || picture_.HoldsStateOf(model_)) {
         return;
     }
     const render::Rect visible = VisibleArea();

@@ -22,6 +22,38 @@ bool IsAnimatedKind(const board::TLevelCell& cell) noexcept
 
 }  // namespace
 
+bool DrawsAlike(const board::Board& a, const board::Board& b) noexcept
+{
+    // Checked sixty times a second, so only what the lattice and the pictures read: the markers
+    // and spare texts of the cells draw nothing.
+    if (a.GridWidth != b.GridWidth || a.GridHeight != b.GridHeight || a.BoardPixelWidth != b.BoardPixelWidth ||
+        a.BoardPixelHeight != b.BoardPixelHeight || a.ViewOffsetX != b.ViewOffsetX || a.ViewOffsetY != b.ViewOffsetY ||
+        a.Cells.size() != b.Cells.size() || a.CellShapes.size() != b.CellShapes.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.Cells.size(); ++i) {
+        const auto& cellsA = a.Cells[i];
+        const auto& cellsB = b.Cells[i];
+        const auto& shapesA = a.CellShapes[i];
+        const auto& shapesB = b.CellShapes[i];
+        if (cellsA.size() != cellsB.size() || shapesA.size() != shapesB.size()) {
+            return false;
+        }
+        for (std::size_t j = 0; j < cellsA.size(); ++j) {
+            if (cellsA[j].Piece != cellsB[j].Piece || cellsA[j].SurfacePiece != cellsB[j].SurfacePiece ||
+                !(cellsA[j].Kind == cellsB[j].Kind)) {
+                return false;
+            }
+        }
+        for (std::size_t j = 0; j < shapesA.size(); ++j) {
+            if (!(shapesA[j].TopCorner == shapesB[j].TopCorner)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void EditorModel::DrawFrame(render::BackSurface& back)
 {
     DrawPicture(back);
@@ -113,7 +145,7 @@ PictureInputs EditorModel::PictureNow() const
 
 bool EditorModel::PictureNowIs(const PictureInputs& inputs) const
 {
-    return inputs.Board == State.Board && inputs.AnimatedPattern == AnimatedPatternNow();
+    return DrawsAlike(inputs.Board, State.Board) && inputs.AnimatedPattern == AnimatedPatternNow();
 }
 
 }  // namespace velkaris::editor

@@ -11,9 +11,14 @@ bool Contains(const render::Rect& outer, const render::Rect& inner) noexcept
            inner.left + inner.width <= outer.left + outer.width && inner.top + inner.height <= outer.top + outer.height;
 }
 
+bool BoardPicture::HoldsStateOf(const EditorModel& model) const
+{
+    return drawnFrom_ && model.PictureNowIs(*drawnFrom_);
+}
+
 bool BoardPicture::Update(EditorModel& model, render::BackSurface& back, const render::Rect& area)
 {
-    if (drawnFrom_ && model.PictureNowIs(*drawnFrom_)) {
+    if (HoldsStateOf(model)) {
         return Complete(model, back, area);
     }
     // Nothing drawn counts until the new picture is whole.
@@ -27,7 +32,7 @@ bool BoardPicture::Update(EditorModel& model, render::BackSurface& back, const r
 bool BoardPicture::Complete(EditorModel& model, render::BackSurface& back, const render::Rect& area)
 {
     // Another board takes its own picture at once; only the animation waits for the next frame.
-    if (!drawnFrom_ || drawnFrom_->Board != model.State.Board) {
+    if (!drawnFrom_ || !DrawsAlike(drawnFrom_->Board, model.State.Board)) {
         return Update(model, back, area);
     }
     if (Contains(drawn_, area)) {

@@ -13,6 +13,8 @@ namespace velkaris::editor {
 
 class BoardPicture {
 public:
+    // True when what was drawn is the picture of the model's state as it is now.
+    bool HoldsStateOf(const EditorModel& model) const;
     // Makes area of back hold the picture of the model's state as it is now; a frame asks this
     // for the part the window shows. True when it drew.
     bool Update(EditorModel& model, render::BackSurface& back, const render::Rect& area);

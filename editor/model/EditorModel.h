@@ -45,6 +45,9 @@ struct EditorState {
 
 enum class MouseButton { Left, Right, Middle };
 
+// True when two boards draw the same pixels: they agree in every field the drawing reads.
+bool DrawsAlike(const board::Board& a, const board::Board& b) noexcept;
+
 // What the picture reads from the state: two states with equal inputs draw the same pixels.
 struct PictureInputs {
     board::Board Board;
@@ -52,7 +55,10 @@ struct PictureInputs {
     // animation leaves alone.
     std::int32_t AnimatedPattern = 0;
 
-    bool operator==(const PictureInputs&) const = default;
+    bool operator==(const PictureInputs& other) const noexcept
+    {
+        return AnimatedPattern == other.AnimatedPattern && DrawsAlike(Board, other.Board);
+    }
 };
 
 struct PressResult {

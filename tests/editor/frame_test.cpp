@@ -177,8 +177,9 @@ TEST_F(FrameTest, APictureIsDrawnOnlyWhereTheBackSurfaceDoesNotHoldItYet)
     EXPECT_EQ(PixelsUnlikeFullRedraw(shown, model.PictureNow()), 0);
     EXPECT_FALSE(picture.Update(model, back, shown));
     EXPECT_FALSE(picture.Complete(model, back, inside));
-    // A board without animated pieces looks the same at every step.
+    // A board without animated pieces looks the same at every step, and markers draw nothing.
     StepAnimationPattern();
+    model.State.Board.Cells[3][3].Marker = 7;
     EXPECT_FALSE(picture.Update(model, back, shown));
     EXPECT_TRUE(picture.Update(model, back, scrolled));
     EXPECT_EQ(PixelsUnlikeFullRedraw(scrolled, model.PictureNow()), 0);
