@@ -1,7 +1,7 @@
 #pragma once
-// The editor's drawing control: a widget the size of the board's surface that shows the back
-// surface's RGB565 pixels as they are, makes the picture surfaces of the lists bound to it once
-// it initialises, and passes mouse presses on.
+// The editor's drawing control: a widget the size of the board's surface that shows the board's
+// picture from the back surface's RGB565 pixels as they are, makes the picture surfaces of the
+// lists bound to it once it initialises, and passes mouse presses on.
 
 #include <QWidget>
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "assets/PictureCollection.h"
+#include "editor/model/BoardPicture.h"
+#include "editor/model/EditorModel.h"
 #include "render/PictureSurfaces.h"
 #include "render/ShownPicture.h"
 #include "render/Surface.h"
@@ -18,7 +20,8 @@ namespace velkaris::editor {
 
 class DrawSurface final : public QWidget {
 public:
-    explicit DrawSurface(QWidget* parent);
+    // The model's state is the picture shown.
+    DrawSurface(QWidget* parent, EditorModel& model);
     ~DrawSurface() override;
 
     std::function<void()> OnInitialize;
@@ -37,18 +40,24 @@ public:
     // The control's size; the back surface always has it.
     void SetSurfaceSize(int width, int height);
     render::BackSurface& Back() noexcept { return *back_; }
-    // Limits the next drawing to the part of the control the window shows: the board is larger
-    // than its scroll box, and what cannot be seen need not be drawn sixty times a second.
-    void ClipToVisiblePart();
-    // Shows the back surface as it now is, repainting only what changed since the last frame.
-    void PresentFrame();
+    // Shows the picture of the model's state as it now is where the window shows the control.
+    // Only a picture that differs from the one shown is drawn, and only the part the scroll box
+    // shows; only the pixels that changed are repainted. What was drawn before an error is shown
+    // all the same.
+    void ShowCurrentPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    render::Rect VisibleArea() const;
+    // Repaints what the back surface holds inside drawn that is not on screen yet.
+    void PresentChanges(const render::Rect& drawn);
+
+    EditorModel& model_;
     std::optional<render::BackSurface> back_;
+    BoardPicture picture_;
     // On a still board only the animated pieces change, and repainting the rest would cost Qt a
     // conversion to the screen's depth sixty times a second.
     render::ShownPicture shown_;

@@ -130,7 +130,7 @@ void TForm1::BuildLayout()
                                   middleHeight},
                                  Qt::black);
     ScrollBox110->setFrameShape(QFrame::NoFrame);
-    DXDraw1 = new DrawSurface(nullptr);
+    DXDraw1 = new DrawSurface(nullptr, Model);
     ScrollBox110->setWidget(DXDraw1);
 }
 

@@ -25,13 +25,14 @@ void TForm1::DXTimer1Timer()
         return;
     }
     try {
-        DXDraw1->ClipToVisiblePart();
-        Model.DrawFrame(DXDraw1->Back());
+        // At rest a frame would draw the picture already shown; only the animation's steps and
+        // the handlers' changes make a new one.
+        DXDraw1->ShowCurrentPicture();
     } catch (const std::exception& error) {
-        // What was drawn before the error is shown all the same; the timer stays on.
+        // The timer stays on.
         host_.ShowMessage(MessageKind::Error, error.what());
     }
-    DXDraw1->PresentFrame();
+    Model.AdvanceAnimation();
 }
 
 void TForm1::DXDraw1MouseDown(Qt::MouseButton button, int x, int y)

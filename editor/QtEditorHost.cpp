@@ -48,6 +48,11 @@ std::unique_ptr<QFileDialog> MakeLevelFileDialog(QWidget* parent, const std::fil
     return dialog;
 }
 
+void QtEditorHost::SetCaption(std::string_view caption)
+{
+    form_->setWindowTitle(FromText(caption));
+}
+
 void QtEditorHost::ShowMessage(MessageKind kind, std::string_view text)
 {
     MakeMessageBox(kind, text, form_)->exec();

@@ -24,6 +24,7 @@ public:
     // The window the boxes belong to and whose timer and close are switched; set before any use.
     void Attach(TForm1& form) noexcept { form_ = &form; }
 
+    void SetCaption(std::string_view caption) override;
     void ShowMessage(MessageKind kind, std::string_view text) override;
     std::optional<std::filesystem::path> AskSaveFileName(const std::filesystem::path& initialFolder) override;
     std::optional<std::filesystem::path> AskOpenFileName(const std::filesystem::path& initialFolder) override;

@@ -47,4 +47,49 @@ std::optional<Rect> ShownPicture::TakeChanges(const SDL_Surface& frame) {
     return Rect{left, top, right - left, bottom - top};
 }
 
+std::vector<Rect> ShownPicture::TakeChangedTiles(const SDL_Surface& frame, const Rect& within, int tile) {
+    const int left = std::max(within.left, 0);
+    const int top = std::max(within.top, 0);
+    const int right = std::min(within.left + within.width, width_);
+    const int bottom = std::min(within.top + within.height, height_);
+    if (forgotten_) {
+        TakeChanges(frame);
+        if (left >= right || top >= bottom) return {};
+        return {Rect{left, top, right - left, bottom - top}};
+    }
+    tile = std::max(tile, 1);
+    std::vector<Rect> changed;
+    for (int bandTop = top; bandTop < bottom;) {
+        const int bandBottom = std::min(bottom, (bandTop / tile + 1) * tile);
+        int runLeft = -1;
+        for (int tileLeft = left; tileLeft < right;) {
+            const int tileRight = std::min(right, (tileLeft / tile + 1) * tile);
+            const bool tileChanged = TakeSpan(frame, tileLeft, tileRight, bandTop, bandBottom);
+            if (tileChanged && runLeft < 0) runLeft = tileLeft;
+            if (!tileChanged && runLeft >= 0) {
+                changed.push_back({runLeft, bandTop, tileLeft - runLeft, bandBottom - bandTop});
+                runLeft = -1;
+            }
+            tileLeft = tileRight;
+        }
+        if (runLeft >= 0) changed.push_back({runLeft, bandTop, right - runLeft, bandBottom - bandTop});
+        bandTop = bandBottom;
+    }
+    return changed;
+}
+
+bool ShownPicture::TakeSpan(const SDL_Surface& frame, int left, int right, int top, int bottom) {
+    const auto spanBytes = static_cast<std::size_t>(right - left) * sizeof(Pixel565);
+    bool changed = false;
+    for (int y = top; y < bottom; ++y) {
+        const Pixel565* row = PixelRow(frame, y) + left;
+        Pixel565* shown = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(left);
+        if (std::memcmp(shown, row, spanBytes) == 0) continue;
+        std::memcpy(shown, row, spanBytes);
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace velkaris::render

@@ -25,8 +25,18 @@ public:
     // pixel that differs from what was shown, or nothing when the frame shows nothing new. The
     // frame is RGB565 of the size given to Reset.
     std::optional<Rect> TakeChanges(const SDL_Surface& frame);
+    // The same for a frame drawn only inside within: takes the changes there into the copy and
+    // returns the tiles (tile x tile pixels, counted from the frame's corner, cut to within) that
+    // hold a changed pixel, joined along each row of tiles. Scattered small changes, such as
+    // animated pictures all over a picture, then cost a fraction of the rectangle around them.
+    // All of within when nothing was shown yet.
+    std::vector<Rect> TakeChangedTiles(const SDL_Surface& frame, const Rect& within, int tile);
 
 private:
+    // Copies rows top to bottom of columns left to right of the frame that differ from the copy;
+    // true when any did.
+    bool TakeSpan(const SDL_Surface& frame, int left, int right, int top, int bottom);
+
     int width_ = 0;
     int height_ = 0;
     bool forgotten_ = true;

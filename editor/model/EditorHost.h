@@ -1,6 +1,6 @@
 #pragma once
-// What the editor asks of its windowing side: message boxes, file dialogs, its two small modal
-// windows, the frame timer and ending the program. The widgets implement it; tests answer it
+// What the editor asks of its windowing side: the main window's caption, message boxes, file
+// dialogs, its two small modal windows, the frame timer and ending the program. The widgets implement it; tests answer it
 // with a recording stand-in, so no test ever runs a real modal loop.
 
 #include <filesystem>
@@ -18,6 +18,8 @@ class EditorHost {
 public:
     virtual ~EditorHost() = default;
 
+    // The main window's caption, shown from now on.
+    virtual void SetCaption(std::string_view caption) = 0;
     // A modal box with one "OK" button; returns once it is closed.
     virtual void ShowMessage(MessageKind kind, std::string_view text) = 0;
     // The level file dialogs, opening in initialFolder. Nothing when the user cancels.

@@ -50,7 +50,7 @@ std::vector<Palette> EditorModel::Show()
         for (std::size_t page = 0; page < kKindPages.size(); ++page) {
             imageLists_[page].ReadFromFile(programFolder_ + "dxg/" + std::string(kKindPages[page].ArchiveFile));
         }
-        State.Caption = kUntitledCaption;
+        SetCaption(kUntitledCaption);
     } catch (const assets::Exception& error) {
         host_.ShowMessage(MessageKind::Error, error.Message());
     }
@@ -62,6 +62,12 @@ void EditorModel::BuildPalette(std::vector<Palette>& palettes, const KindPage& k
     assets::TPictureCollection& scratch = imageLists_.front();
     scratch.ReadFromFile(programFolder_ + "dxg/" + std::string(kind.ArchiveFile));
     AppendPalette(palettes, kind.ScrollBox, scratch);
+}
+
+void EditorModel::SetCaption(std::string_view caption)
+{
+    State.Caption = caption;
+    host_.SetCaption(State.Caption);
 }
 
 void EditorModel::AdvanceAnimation() noexcept

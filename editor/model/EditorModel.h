@@ -45,6 +45,22 @@ struct EditorState {
 
 enum class MouseButton { Left, Right, Middle };
 
+// True when two boards draw the same pixels: they agree in every field the drawing reads.
+bool DrawsAlike(const board::Board& a, const board::Board& b) noexcept;
+
+// What the picture reads from the state: two states with equal inputs draw the same pixels.
+struct PictureInputs {
+    board::Board Board;
+    // The pattern the animated kinds show; 0 on a board without them, whose picture the
+    // animation leaves alone.
+    std::int32_t AnimatedPattern = 0;
+
+    bool operator==(const PictureInputs& other) const noexcept
+    {
+        return AnimatedPattern == other.AnimatedPattern && DrawsAlike(Board, other.Board);
+    }
+};
+
 struct PressResult {
     // Every cell written, in the order written.
     std::vector<board::CellIndex> ChangedCells;
@@ -72,11 +88,17 @@ public:
     // palettes built so far, the last one perhaps cut short, are returned all the same.
     std::vector<Palette> Show();
 
-    // One frame drawn into back, which has the drawing control's size: black, the white
-    // lattice, floor tiles and pieces; then the animation counters step on.
+    // One frame drawn into back, which has the drawing control's size: the picture, then the
+    // animation counters step on.
     void DrawFrame(render::BackSurface& back);
-    void DrawGrid(render::BackSurface& back) const;
-    void DrawPieces(render::BackSurface& back);
+    // The full redraw of the state as it is: black, the white lattice, floor tiles and pieces.
+    void DrawPicture(render::BackSurface& back);
+    // The full redraw of a state whose picture had these inputs.
+    void DrawPicture(render::BackSurface& back, const PictureInputs& inputs);
+    // What the state's picture is drawn from now, and whether that equals inputs: a cheap test
+    // that needs no copy of the board.
+    PictureInputs PictureNow() const;
+    bool PictureNowIs(const PictureInputs& inputs) const;
     void AdvanceAnimation() noexcept;
 
     // A kind button: its page, then item 0.
@@ -104,8 +126,14 @@ private:
     void BuildPalette(std::vector<Palette>& palettes, const KindPage& kind);
     void SaveTo(bool askForName);
     std::int32_t SelectedPieceValue() const;
-    void DrawItem(render::BackSurface& back, std::size_t page, std::int32_t index, board::CellIndex cell,
-                  std::int32_t pattern);
+    void DrawPicture(render::BackSurface& back, const board::Board& board, std::int32_t animFrame);
+    void DrawGrid(render::BackSurface& back, const board::Board& board) const;
+    void DrawPieces(render::BackSurface& back, const board::Board& board, std::int32_t animFrame);
+    void DrawItem(render::BackSurface& back, const board::Board& board, std::size_t page, std::int32_t index,
+                  board::CellIndex cell, std::int32_t pattern);
+    std::int32_t AnimatedPatternNow() const noexcept;
+    // Every caption goes to the window at once, so a box shown afterwards sits under it.
+    void SetCaption(std::string_view caption);
 
     EditorHost& host_;
     std::string programFolder_;

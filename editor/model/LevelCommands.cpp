@@ -34,7 +34,7 @@ std::string SizeText(const board::Board& board)
 void EditorModel::NewLevel()
 {
     State.LevelFileName.clear();
-    State.Caption = kUntitledCaption;
+    SetCaption(kUntitledCaption);
     ResetGrid();
 }
 
@@ -69,7 +69,7 @@ void EditorModel::SaveTo(bool askForName)
         return;
     }
     State.LevelFileName = target.string();
-    State.Caption = TitledCaption(target);
+    SetCaption(TitledCaption(target));
     host_.ShowMessage(MessageKind::Information, kSaveCompletedMessage);
 }
 
@@ -95,7 +95,7 @@ void EditorModel::OpenLevel()
         break;
     }
     State.LevelFileName = chosen->string();
-    State.Caption = TitledCaption(*chosen);
+    SetCaption(TitledCaption(*chosen));
     State.SizeLabel = SizeText(State.Board);
 }
 

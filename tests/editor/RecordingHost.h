@@ -1,6 +1,6 @@
 #pragma once
-// The editor's host for tests: dialogs answered from queues, and every box, dialog, timer switch
-// and close written to one log in the order they happened.
+// The editor's host for tests: dialogs answered from queues, every box, dialog, timer switch and
+// close written to one log in the order they happened, and the caption each box opened under.
 
 #include <deque>
 #include <filesystem>
@@ -26,10 +26,15 @@ public:
     std::vector<std::string> Log;
     bool FrameTimerEnabled = false;
     std::filesystem::path LastDialogFolder;
+    // The caption the window shows, and the one it showed as each message box opened.
+    std::string Caption;
+    std::vector<std::string> CaptionsAtBoxes;
 
+    void SetCaption(std::string_view caption) override { Caption = caption; }
     void ShowMessage(MessageKind kind, std::string_view text) override
     {
         Log.push_back(std::string(MessageTitle(kind)) + ": " + std::string(text));
+        CaptionsAtBoxes.push_back(Caption);
     }
     std::optional<std::filesystem::path> AskSaveFileName(const std::filesystem::path& initialFolder) override
     {

@@ -3,6 +3,7 @@
 // recording host.
 
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +43,33 @@ protected:
         QTest::mouseClick(form.DXDraw1, button, {}, QPoint(x, y));
     }
     const board::TLevelCell& Cell(std::size_t i, std::size_t j) const { return form.Model.State.Board.Cells[i][j]; }
+    void Open(const char* level)
+    {
+        host.OpenAnswers.push_back(std::filesystem::path(VELKARIS_RUNTIME_DIR "/level/") / level);
+        Click(form.oxButton6);
+    }
+    // The full redraw of the model's state as it is now, on the whole control.
+    QImage FullRedraw()
+    {
+        render::BackSurface full(form.Model.State.SurfaceWidth, form.Model.State.SurfaceHeight);
+        form.Model.DrawPicture(full);
+        return QImage(full.Pixels(), full.Width(), full.Height(), full.Pitch(), QImage::Format_RGB16)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Pixels of the control's picture, where the scroll box shows it, that differ from expected.
+    int PixelsShownUnlike(const QImage& expected) const
+    {
+        const QRect visible = form.DXDraw1->visibleRegion().boundingRect();
+        EXPECT_FALSE(visible.isEmpty());
+        const QImage shown = form.DXDraw1->grab(visible).toImage().convertToFormat(QImage::Format_RGB32);
+        int unlike = 0;
+        for (int y = 0; y < visible.height(); ++y) {
+            for (int x = 0; x < visible.width(); ++x) {
+                unlike += shown.pixel(x, y) != expected.pixel(visible.x() + x, visible.y() + y) ? 1 : 0;
+            }
+        }
+        return unlike;
+    }
 
     RecordingHost host;
     TForm1 form{host, VELKARIS_RUNTIME_DIR "/"};
@@ -159,6 +187,53 @@ TEST_F(EditorWindowTest, CommandButtonsShowWhatTheModelDid)
 
     Click(form.oxButton9);
     EXPECT_EQ(host.TakeLog(), Log{"close"});
+}
+
+TEST_F(EditorWindowTest, ANewBoardScrolledIntoViewWithoutFramesShowsNoPiecesOfTheOldOne)
+{
+    Open("12.tvm");
+    QScrollBar* across = form.ScrollBox110->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    form.DXTimer1Timer();
+    across->setValue(across->maximum());
+    form.DXTimer1Timer();
+    EXPECT_EQ(PixelsShownUnlike(FullRedraw()), 0);
+    Click(form.oxButton1);
+    form.DXTimer1Timer();
+    EXPECT_EQ(PixelsShownUnlike(FullRedraw()), 0);
+
+    // Another application is active: no frames, and the wheel scrolls back.
+    form.DXTimer1.SetEnabled(false);
+    across->setValue(0);
+    EXPECT_EQ(PixelsShownUnlike(FullRedraw()), 0);
+}
+
+TEST_F(EditorWindowTest, EveryFrameShowsTheFullRedrawOfTheStateItDrew)
+{
+    Open("17.tvm");
+    // The test's own frames only.
+    form.DXTimer1.SetEnabled(false);
+    // Cell [0][8] lies where the scroll box first shows the board.
+    Click(Find("ScrollBox1sb1"));
+    QImage previous;
+    int newPictures = 0;
+    for (int frame = 1; frame <= 14; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 3) {
+            PressOnCell(0, 8);
+        }
+        if (frame == 9) {
+            form.ScrollBox110->verticalScrollBar()->setValue(40);
+            form.ScrollBox110->horizontalScrollBar()->setValue(300);
+        }
+        const QImage expected = FullRedraw();
+        newPictures += expected != previous ? 1 : 0;
+        previous = expected;
+        form.DXTimer1Timer();
+        EXPECT_EQ(PixelsShownUnlike(expected), 0);
+    }
+    // The first, the placed piece and at least one animation step.
+    EXPECT_GE(newPictures, 3);
 }
 
 TEST(EditorWindow, DrawsNoFrameWhileItsDrawingControlCannotDraw)

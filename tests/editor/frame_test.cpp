@@ -1,10 +1,12 @@
 // The editor's frame drawn onto a back surface: the lattice, floor tiles under pieces, the
-// pattern each kind shows, and pictures a level names that its archive lacks.
+// pattern each kind shows, pictures a level names that its archive lacks, and a picture drawn only
+// where the back surface does not hold it yet.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "editor/model/BoardPicture.h"
 #include "editor/model/EditorModel.h"
 #include "render/PictureSurfaces.h"
 #include "tests/editor/EditorFixtures.h"
@@ -65,6 +67,26 @@ protected:
         return back.PixelAt(x, y);
     }
     void Frame() { model.DrawFrame(back); }
+    // Pixels in area of the back surface that differ from the full redraw of a picture's inputs.
+    int PixelsUnlikeFullRedraw(const render::Rect& area, const PictureInputs& inputs)
+    {
+        render::BackSurface full(back.Width(), back.Height());
+        model.DrawPicture(full, inputs);
+        int unlike = 0;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                unlike += back.PixelAt(x, y) != full.PixelAt(x, y) ? 1 : 0;
+            }
+        }
+        return unlike;
+    }
+    void StepAnimationPattern()
+    {
+        const std::int32_t before = model.State.AnimFrame;
+        while (model.State.AnimFrame == before) {
+            model.AdvanceAnimation();
+        }
+    }
 
     const testing::EditorGraphicUnits units;
     ProgramFolder folder;
@@ -142,6 +164,47 @@ TEST_F(FrameTest, OnlyOtherAndObjectBallPiecesFollowTheAnimation)
     Frame();
     EXPECT_EQ(Middle(4, 4), 0);
     EXPECT_EQ(Middle(1, 7), Pixel(kPatternRgb[0]));
+}
+
+TEST_F(FrameTest, APictureIsDrawnOnlyWhereTheBackSurfaceDoesNotHoldItYet)
+{
+    const render::Rect shown{0, 200, 500, 300};
+    const render::Rect inside{10, 250, 100, 100};
+    const render::Rect scrolled{0, 250, 500, 300};
+    BoardPicture picture;
+    Put(0, 13, "0", 0, 0);
+    EXPECT_TRUE(picture.Update(model, back, shown));
+    EXPECT_EQ(PixelsUnlikeFullRedraw(shown, model.PictureNow()), 0);
+    EXPECT_FALSE(picture.Update(model, back, shown));
+    EXPECT_FALSE(picture.Complete(model, back, inside));
+    // A board without animated pieces looks the same at every step, and markers draw nothing.
+    StepAnimationPattern();
+    model.State.Board.Cells[3][3].Marker = 7;
+    EXPECT_FALSE(picture.Update(model, back, shown));
+    EXPECT_TRUE(picture.Update(model, back, scrolled));
+    EXPECT_EQ(PixelsUnlikeFullRedraw(scrolled, model.PictureNow()), 0);
+
+    // A changed cell, and then each animation step, make a new picture.
+    Put(0, 14, "3", 0);
+    EXPECT_TRUE(picture.Update(model, back, shown));
+    EXPECT_EQ(PixelsUnlikeFullRedraw(shown, model.PictureNow()), 0);
+    const PictureInputs beforeStep = model.PictureNow();
+    StepAnimationPattern();
+    // A part brought into view before the next frame shows what the rest shows.
+    EXPECT_TRUE(picture.Complete(model, back, scrolled));
+    EXPECT_EQ(PixelsUnlikeFullRedraw(scrolled, beforeStep), 0);
+    EXPECT_NE(PixelsUnlikeFullRedraw(scrolled, model.PictureNow()), 0);
+    EXPECT_TRUE(picture.Update(model, back, scrolled));
+    EXPECT_EQ(PixelsUnlikeFullRedraw(scrolled, model.PictureNow()), 0);
+
+    // Another board is drawn at once, even where only the held picture was to be completed.
+    model.NewLevel();
+    EXPECT_TRUE(picture.Complete(model, back, scrolled));
+    EXPECT_EQ(PixelsUnlikeFullRedraw(scrolled, model.PictureNow()), 0);
+    EXPECT_FALSE(picture.Update(model, back, scrolled));
+
+    picture.Forget();
+    EXPECT_TRUE(picture.Complete(model, back, inside));
 }
 
 TEST_F(FrameTest, APictureTheArchiveLacksIsLeftOutAndReportedOncePerBoard)

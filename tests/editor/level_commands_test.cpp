@@ -70,6 +70,8 @@ TEST_F(LevelCommandsTest, AnUntitledSaveAsksOnceAndLaterSavesWriteWithoutADialog
     const std::filesystem::path saved = InLevelFolder("first.tvm");
     EXPECT_EQ(model.State.LevelFileName, saved.string());
     EXPECT_EQ(model.State.Caption, "Velkaris2 Tilewright--first.tvm");
+    // The box sits under the new caption.
+    EXPECT_EQ(host.CaptionsAtBoxes, Log{"Velkaris2 Tilewright--first.tvm"});
     EXPECT_EQ(FileBytes(saved), board::LevelFileBytes(model.State.Board));
 
     PlaceLand(4, 5);
@@ -112,6 +114,7 @@ TEST_F(LevelCommandsTest, SaveAsGivesANameOnlyWhenTheSaveUnderItWorked)
         host.SaveAnswers.push_back(InLevelFolder(typed));
         model.SaveLevelAs();
         EXPECT_EQ(model.State.LevelFileName, InLevelFolder(written).string());
+        EXPECT_EQ(host.CaptionsAtBoxes.back(), std::string("Velkaris2 Tilewright--") + written);
         EXPECT_TRUE(std::filesystem::is_regular_file(InLevelFolder(written)));
     }
 }

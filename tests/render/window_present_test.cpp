@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "render/Letterbox.h"
 #include "render/Rgb565.h"
@@ -114,6 +115,30 @@ TEST(ShownPictureTest, AFrameReportsTheRectangleAroundWhatChanged) {
 
     shown.Forget();
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{0, 0, 10, 8})) << "the screen was lost";
+}
+
+TEST(ShownPictureTest, AFrameDrawnInsideARectangleReportsTheTilesThatChanged) {
+    BackSurface frame(40, 20);
+    frame.FillColor(0x1111);
+    ShownPicture shown;
+    shown.Reset(40, 20);
+    const Rect within{5, 2, 30, 16};
+    EXPECT_EQ(shown.TakeChangedTiles(frame.Raw(), within, 8), (std::vector<Rect>{within})) << "nothing shown yet";
+    EXPECT_TRUE(shown.TakeChangedTiles(frame.Raw(), within, 8).empty()) << "the same frame again";
+
+    // Tiles of 8 x 8 from the frame's corner, cut to within: neighbours along a row join.
+    PixelRow(frame.Raw(), 3)[6] = 0x2222;
+    PixelRow(frame.Raw(), 5)[9] = 0x2222;
+    PixelRow(frame.Raw(), 9)[33] = 0x2222;
+    PixelRow(frame.Raw(), 17)[20] = 0x2222;
+    EXPECT_EQ(shown.TakeChangedTiles(frame.Raw(), within, 8),
+              (std::vector<Rect>{{5, 2, 11, 6}, {32, 8, 3, 8}, {16, 16, 8, 2}}));
+    EXPECT_TRUE(shown.TakeChangedTiles(frame.Raw(), within, 8).empty()) << "the changes were taken";
+
+    // What lies outside within is neither looked at nor taken.
+    PixelRow(frame.Raw(), 0)[0] = 0x3333;
+    EXPECT_TRUE(shown.TakeChangedTiles(frame.Raw(), within, 8).empty());
+    EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{0, 0, 1, 1}));
 }
 
 struct SurfaceFree {
