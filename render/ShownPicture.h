@@ -2,12 +2,12 @@
 // A copy of the picture last shown, kept so that each frame sends to the display only the
 // rectangle that differs from it. Frames are drawn in full every time, but on a still screen only
 // the animated pictures change, and converting and sending the whole picture for them would cost
-// far more than finding the change.
+// far more than finding the change. The copy also lets the display show the picture again when the
+// screen loses it, without waiting for a frame that would draw the same picture.
 
 #include <SDL.h>
 
 #include <optional>
-#include <vector>
 
 #include "render/Rgb565.h"
 #include "render/Surface.h"
@@ -26,11 +26,15 @@ public:
     // frame is RGB565 of the size given to Reset.
     std::optional<Rect> TakeChanges(const SDL_Surface& frame);
 
+    // The last frame taken, or null when none has been since Reset.
+    const SDL_Surface* Last() const noexcept { return taken_ ? copy_.get() : nullptr; }
+
 private:
     int width_ = 0;
     int height_ = 0;
     bool forgotten_ = true;
-    std::vector<Pixel565> pixels_;
+    bool taken_ = false;
+    SurfacePtr copy_;
 };
 
 }  // namespace velkaris::render
