@@ -2,16 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "game/platform/AsciiCase.h"
 
 namespace velkaris::game {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool Given(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -20,7 +15,7 @@ bool Given(const char* value) { return value != nullptr && *value != '\0'; }
 bool ShowsNothing(std::string_view videoDriver) {
     constexpr std::array<std::string_view, 3> kInvisible = {"offscreen", "dummy", "evdev"};
     return std::any_of(kInvisible.begin(), kInvisible.end(),
-                       [&](std::string_view name) { return SameName(name, videoDriver); });
+                       [&](std::string_view name) { return SameIgnoringCase(name, videoDriver); });
 }
 
 bool AskedFor(std::string_view videoDriver, const char* requested) {
@@ -28,7 +23,7 @@ bool AskedFor(std::string_view videoDriver, const char* requested) {
     std::string_view rest(requested);
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
-        if (SameName(rest.substr(0, comma), videoDriver)) return true;
+        if (SameIgnoringCase(rest.substr(0, comma), videoDriver)) return true;
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }

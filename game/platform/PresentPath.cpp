@@ -4,25 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <system_error>
 
+#include "game/platform/AsciiCase.h"
+
 namespace velkaris::game {
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-}  // namespace
-
 bool IsSoftwareRasterizer(std::string_view glRenderer) {
-    const std::string lower = Lower(glRenderer);
+    const std::string lower = LowerAscii(glRenderer);
     constexpr std::array<std::string_view, 3> kSoftware = {"llvmpipe", "softpipe", "software rasterizer"};
     return std::any_of(kSoftware.begin(), kSoftware.end(),
                        [&](std::string_view name) { return lower.find(name) != std::string::npos; });
@@ -49,7 +39,7 @@ bool HasRenderNode(const std::filesystem::path& deviceFolder) {
 
 PresentPath PathBeforeWindow(std::optional<bool> userAcceleration, bool renderNode, std::string_view renderDriver) {
     if (userAcceleration) return *userAcceleration ? PresentPath::Renderer : PresentPath::WindowSurface;
-    if (!renderNode || Lower(renderDriver) == "software") return PresentPath::WindowSurface;
+    if (!renderNode || SameIgnoringCase(renderDriver, "software")) return PresentPath::WindowSurface;
     return PresentPath::Renderer;
 }
 
