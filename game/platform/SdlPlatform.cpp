@@ -329,16 +329,16 @@ void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (LosesPicture(event.window.event)) ShowAgain();
+            if (LosesPicture(event.window.event)) pictureLost_ = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
             // The texture went with the device.
             if (renderer_ && !MakeTexture())
                 std::fprintf(stderr, "Cannot make the display texture: %s\n", SDL_GetError());
-            ShowAgain();
+            pictureLost_ = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
-            ShowAgain();
+            pictureLost_ = true;
             break;
         default:
             break;
@@ -350,6 +350,11 @@ void SdlPlatform::Run(LoopHandlers& handlers) {
     while (!handlers.Closed()) {
         SDL_Event event;
         while (!handlers.Closed() && SDL_PollEvent(&event)) Dispatch(event, handlers);
+        // Once for all the events that came together: showing and resizing a window brings several.
+        if (pictureLost_) {
+            pictureLost_ = false;
+            ShowAgain();
+        }
         if (handlers.Closed()) break;
 
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();

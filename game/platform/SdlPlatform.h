@@ -87,6 +87,8 @@ private:
     // What is on screen, so that a frame sends only what differs from it, and the screen gets it
     // back when it loses it.
     render::ShownPicture shown_;
+    // The screen lost the picture since the events were last looked at.
+    bool pictureLost_ = false;
     bool leftButtonDown_ = false;
     PointerPoint pointer_;
     std::unique_ptr<MixerSoundDevice> sound_;
