@@ -9,17 +9,17 @@ namespace velkaris::render {
 void ShownPicture::Reset(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    copy_ = width_ > 0 && height_ > 0 ? MakeRgb565Surface(width_, height_) : nullptr;
     forgotten_ = true;
+    taken_ = false;
 }
 
 std::optional<Rect> ShownPicture::TakeChanges(const SDL_Surface& frame) {
+    if (!copy_) return std::nullopt;
+    taken_ = true;
     const auto rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel565);
     if (forgotten_) {
-        for (int y = 0; y < height_; ++y) {
-            std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
-                        PixelRow(frame, y), rowBytes);
-        }
+        for (int y = 0; y < height_; ++y) std::memcpy(PixelRow(*copy_, y), PixelRow(frame, y), rowBytes);
         forgotten_ = false;
         return Rect{0, 0, width_, height_};
     }
@@ -29,7 +29,7 @@ std::optional<Rect> ShownPicture::TakeChanges(const SDL_Surface& frame) {
     int bottom = 0;
     for (int y = 0; y < height_; ++y) {
         const Pixel565* row = PixelRow(frame, y);
-        Pixel565* shown = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        Pixel565* shown = PixelRow(*copy_, y);
         // Most rows are unchanged, and a whole-row compare is the cheapest way to skip them.
         if (std::memcmp(shown, row, rowBytes) == 0) continue;
         const int first = static_cast<int>(std::mismatch(row, row + width_, shown).first - row);

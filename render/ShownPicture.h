@@ -2,12 +2,12 @@
 // A copy of the picture last shown, kept so that each frame sends to the display only the
 // rectangle that differs from it. Frames are drawn in full every time, but on a still screen only
 // the animated pictures change, and converting and sending the whole picture for them would cost
-// far more than finding the change.
+// far more than finding the change. The copy also lets the display show the picture again when the
+// screen loses it, without waiting for a frame that would draw the same picture.
 
 #include <SDL.h>
 
 #include <optional>
-#include <vector>
 
 #include "render/Rgb565.h"
 #include "render/Surface.h"
@@ -32,6 +32,9 @@ public:
     // All of within when nothing was shown yet.
     std::vector<Rect> TakeChangedTiles(const SDL_Surface& frame, const Rect& within, int tile);
 
+    // The last frame taken, or null when none has been since Reset.
+    const SDL_Surface* Last() const noexcept { return taken_ ? copy_.get() : nullptr; }
+
 private:
     // Copies rows top to bottom of columns left to right of the frame that differ from the copy;
     // true when any did.
@@ -40,7 +43,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool forgotten_ = true;
-    std::vector<Pixel565> pixels_;
+    bool taken_ = false;
+    SurfacePtr copy_;
 };
 
 }  // namespace velkaris::render

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <span>
 
 #include "board/FileAccess.h"
+#include "game/platform/AsciiCase.h"
 
 namespace velkaris::game {
 namespace {
@@ -16,13 +16,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // The section name of a header line, if the line is one.
@@ -84,7 +77,7 @@ void IniFile::Load() {
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionName(lines_[i]);
-        if (name && SameName(*name, section)) return i;
+        if (name && SameIgnoringCase(*name, section)) return i;
     }
     return std::nullopt;
 }
@@ -99,7 +92,7 @@ std::optional<std::size_t> IniFile::FindKey(std::size_t header, std::string_view
     const std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
         const auto pair = SplitKeyValue(lines_[i]);
-        if (pair && SameName(pair->key, key)) return i;
+        if (pair && SameIgnoringCase(pair->key, key)) return i;
     }
     return std::nullopt;
 }

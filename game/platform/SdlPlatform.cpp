@@ -10,6 +10,7 @@
 
 #include "assets/Errors.h"
 #include "game/platform/FrameSchedule.h"
+#include "game/platform/MissingDisplay.h"
 #include "game/platform/MixerSoundDevice.h"
 #include "render/Letterbox.h"
 #include "render/Surface.h"
@@ -50,15 +51,33 @@ const char* GlRendererName() {
 
 SDL_Rect ToSdl(const render::Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
+// Window events after which the window no longer shows what was sent to it: uncovered, shown,
+// restored or resized, it is blank or garbage until the picture is sent again.
+bool LosesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
     SDL_SetMainReady();
     // SDL's framebuffer-acceleration setting, where the user gives it, says whether the window's
-    // picture goes through a renderer; otherwise what the renderer runs on decides.
+    // picture goes through a renderer; otherwise the machine's graphics hardware decides.
     if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) != nullptr)
         userAcceleration_ = SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE) == SDL_TRUE;
     PreferUtf8Locale();
+    // Before anything else, so that a game without a display ends at once.
+    StartVideo();
     // Without a sound device the game runs silently.
     sound_ = MixerSoundDevice::Open();
 }
@@ -66,7 +85,7 @@ SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
 SdlPlatform::~SdlPlatform() {
     sound_.reset();
     FinalizeDisplay();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }
 
@@ -79,10 +98,6 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
         throw assets::Exception(DisplayModeError(width, height, bitCount));
     };
     if (bitCount != 16) fail("Unsupported colour depth");
-    if (!videoStarted_) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
-        videoStarted_ = true;
-    }
     // Scaled pixels stay sharp on both paths.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Our surface path does its own scaling; SDL must not put the window's surface on a renderer
@@ -90,40 +105,68 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
     if (!userAcceleration_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     width_ = width;
     height_ = height;
-    if (!MakeWindow()) fail("Cannot make the window");
-    // A user's acceleration setting decides the path; without one, what the renderer runs on.
-    path_ = PresentPath::WindowSurface;
-    if (userAcceleration_.value_or(true)) {
-        const PresentPath found = MakeRenderer();
-        path_ = userAcceleration_.has_value() && renderer_ ? PresentPath::Renderer : found;
-    }
-    if (path_ == PresentPath::WindowSurface && !UseWindowSurface()) {
-        path_ = PresentPath::Renderer;
-        if (!window_) fail("Cannot make the window");
-        if (!renderer_) MakeRenderer();
-    }
+    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    path_ = PathBeforeWindow(userAcceleration_, HasRenderNode("/dev/dri"), renderDriver ? renderDriver : "");
+    // SDL's renderers draw through GL first, and a window made without GL would be made anew
+    // for one. Where GL cannot be had, the renderer may still be SDL's software one.
+    if (path_ == PresentPath::Renderer) MakeWindow(SDL_WINDOW_OPENGL);
+    if (!window_ && !MakeWindow(0)) fail("Cannot make the window");
     if (path_ == PresentPath::Renderer) {
-        if (!renderer_) fail("Cannot make the renderer");
-        // Black bars fill the window around the picture.
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!texture_) fail("Cannot make the display texture");
+        const std::optional<PresentPath> found = MakeRenderer();
+        // Hardware was there but the renderer draws in software all the same (a display server
+        // without direct rendering): the same window takes the surface path, unless the user
+        // asked for the renderer.
+        if (!found || (*found == PresentPath::WindowSurface && !userAcceleration_)) {
+            renderer_.reset();
+            path_ = PresentPath::WindowSurface;
+        }
     }
+    // A window surface of a pixel size our scaler does not write goes through a renderer, even
+    // where SDL makes the window anew for it: no common display has such pixels.
+    if (path_ == PresentPath::WindowSurface && !WindowSurfaceUsable()) {
+        path_ = PresentPath::Renderer;
+        if (!MakeRenderer()) fail("Cannot make the renderer");
+    }
+    if (path_ == PresentPath::Renderer && !MakeTexture()) fail("Cannot make the display texture");
     shown_.Reset(width, height);
     SDL_RaiseWindow(window_.get());
 }
 
-PresentPath SdlPlatform::MakeRenderer() {
+void SdlPlatform::StartVideo() {
+    std::string missing = NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        missing += std::string(" (") + SDL_GetError() + ")";
+        SDL_Quit();
+        throw assets::Exception(missing);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && ShowsNothing(driver) && !AskedFor(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        SDL_Quit();
+        throw assets::Exception(missing);
+    }
+}
+
+std::optional<PresentPath> SdlPlatform::MakeRenderer() {
     if (DisplayKeepsUpWithFrames())
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     SDL_RendererInfo info{};
-    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) return PathForRenderer(nullptr, nullptr);
+    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) {
+        renderer_.reset();
+        return std::nullopt;
+    }
+    // Black bars fill the window around the picture.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     return PathForRenderer(info.name, GlRendererName());
 }
 
-bool SdlPlatform::MakeWindow() {
+bool SdlPlatform::MakeTexture() {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                     width_, height_));
+    return texture_ != nullptr;
+}
+
+bool SdlPlatform::MakeWindow(Uint32 extraFlags) {
     // Made at the desktop's size from the start: without a window manager to honour the
     // full-screen request, the window would otherwise keep the picture's size.
     SDL_DisplayMode desktop{};
@@ -133,18 +176,14 @@ bool SdlPlatform::MakeWindow() {
         windowWidth = desktop.w;
         windowHeight = desktop.h;
     }
+    // Full screen is asked for once the first picture is on screen (see Present).
     window_.reset(SDL_CreateWindow(title_.c_str(), 0, 0, windowWidth, windowHeight,
-                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
+                                   SDL_WINDOW_BORDERLESS | extraFlags));
+    fullScreenAsked_ = false;
     return window_ != nullptr;
 }
 
-bool SdlPlatform::UseWindowSurface() {
-    // A window keeps what a renderer made of it, a surface of the renderer's own included, so the
-    // surface goes on a window that never had one.
-    if (renderer_) {
-        renderer_.reset();
-        if (!MakeWindow()) return false;
-    }
+bool SdlPlatform::WindowSurfaceUsable() {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     return surface != nullptr && render::WindowScaler::Supports(*surface->format);
 }
@@ -164,14 +203,39 @@ bool SdlPlatform::CanDraw() const {
 }
 
 void SdlPlatform::Present(const render::BackSurface& picture) {
-    if (!CanDraw() || picture.Width() != width_ || picture.Height() != height_) return;
-    // An unchanged picture is already on screen; sending it again would only cost time.
+    if (!window_ || picture.Width() != width_ || picture.Height() != height_) return;
     const std::optional<render::Rect> changed = shown_.TakeChanges(picture.Raw());
-    if (!changed) return;
+    if (!CanDraw()) {
+        // Kept for when the window shows again; until then nothing of it is on screen.
+        shown_.Forget();
+        return;
+    }
+    // An unchanged picture is already on screen; sending it again would only cost time.
+    if (changed) Send(picture.Raw(), *changed);
+    // SDL waits up to a tenth of a second for a window manager to answer the request, the whole
+    // of it where none runs. Made after the first picture, the wait no longer delays it; the
+    // window already covers the desktop, so without a window manager nothing changes on screen.
+    if (!fullScreenAsked_) {
+        fullScreenAsked_ = true;
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void SdlPlatform::Send(const SDL_Surface& picture, const render::Rect& changed) {
     if (path_ == PresentPath::Renderer)
-        PresentThroughRenderer(picture.Raw(), *changed);
+        PresentThroughRenderer(picture, changed);
     else
-        PresentOnWindowSurface(picture.Raw(), *changed);
+        PresentOnWindowSurface(picture, changed);
+}
+
+void SdlPlatform::ShowAgain() {
+    const SDL_Surface* last = shown_.Last();
+    if (last == nullptr || !CanDraw()) {
+        // The next picture presented goes out whole.
+        shown_.Forget();
+        return;
+    }
+    Send(*last, {0, 0, width_, height_});
 }
 
 void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const render::Rect& changed) {
@@ -231,7 +295,8 @@ void SdlPlatform::ShowMessage(MessageKind kind, std::string_view text) {
     if (kind == MessageKind::Warning) flags = SDL_MESSAGEBOX_WARNING;
     if (kind == MessageKind::Information) flags = SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(flags, title_.c_str(), message.c_str(), window_.get());
-    shown_.Forget();
+    // The box may have covered the picture, and no frame may come that would draw it again.
+    ShowAgain();
 }
 
 assets::SoundDevice* SdlPlatform::Sound() { return sound_.get(); }
@@ -264,11 +329,16 @@ void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
             break;
         }
         case SDL_WINDOWEVENT:
-        case SDL_RENDER_TARGETS_RESET:
+            if (LosesPicture(event.window.event)) pictureLost_ = true;
+            break;
         case SDL_RENDER_DEVICE_RESET:
-            // Whatever covered or resized the window, or reset the renderer, took the picture
-            // with it.
-            shown_.Forget();
+            // The texture went with the device.
+            if (renderer_ && !MakeTexture())
+                std::fprintf(stderr, "Cannot make the display texture: %s\n", SDL_GetError());
+            pictureLost_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            pictureLost_ = true;
             break;
         default:
             break;
@@ -280,6 +350,11 @@ void SdlPlatform::Run(LoopHandlers& handlers) {
     while (!handlers.Closed()) {
         SDL_Event event;
         while (!handlers.Closed() && SDL_PollEvent(&event)) Dispatch(event, handlers);
+        // Once for all the events that came together: showing and resizing a window brings several.
+        if (pictureLost_) {
+            pictureLost_ = false;
+            ShowAgain();
+        }
         if (handlers.Closed()) break;
 
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();

@@ -3,7 +3,9 @@
 // proportion between black bars, the pointer mapped onto that picture, SDL message boxes and the
 // SDL2_mixer sound device. Run() is the message loop. A frame is shown through a renderer where
 // graphics hardware scales it, and otherwise drawn by our own scaler onto the window's surface;
-// either way only the part that changed since the last frame shown is sent.
+// either way only the part that changed since the last frame shown is sent, and the whole picture
+// again, from the copy kept of it, whenever the screen loses it. One window is made for the
+// display and kept until it is given up.
 
 #include <SDL.h>
 
@@ -23,6 +25,8 @@ class MixerSoundDevice;
 
 class SdlPlatform final : public Platform {
 public:
+    // Starts the video system. Throws with a line naming the missing display when it comes up only
+    // on a back-end that shows nothing and SDL_VIDEODRIVER did not ask for that one.
     explicit SdlPlatform(std::string title);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -53,28 +57,38 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
+    void StartVideo();
     bool WindowActive() const;
     void Dispatch(const SDL_Event& event, LoopHandlers& handlers);
-    bool MakeWindow();
-    PresentPath MakeRenderer();
-    bool UseWindowSurface();
+    bool MakeWindow(Uint32 extraFlags);
+    // Gives the path the renderer made for the window runs on, or null when none could be made.
+    std::optional<PresentPath> MakeRenderer();
+    bool WindowSurfaceUsable();
+    bool MakeTexture();
+    // Sends the picture's changed rectangle to the screen by the chosen path.
+    void Send(const SDL_Surface& picture, const render::Rect& changed);
     void PresentThroughRenderer(const SDL_Surface& picture, const render::Rect& changed);
     void PresentOnWindowSurface(const SDL_Surface& picture, const render::Rect& changed);
+    // The screen lost the picture: sends the last one shown again, whole.
+    void ShowAgain();
 
     std::string title_;
     // SDL's framebuffer-acceleration setting from the environment, when given.
     std::optional<bool> userAcceleration_;
-    bool videoStarted_ = false;
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
     PresentPath path_ = PresentPath::Renderer;
+    bool fullScreenAsked_ = false;
     // On the window-surface path, made for the surface's current size and format.
     std::optional<render::WindowScaler> scaler_;
-    // What is on screen, so that a frame sends only what differs from it.
+    // What is on screen, so that a frame sends only what differs from it, and the screen gets it
+    // back when it loses it.
     render::ShownPicture shown_;
+    // The screen lost the picture since the events were last looked at.
+    bool pictureLost_ = false;
     bool leftButtonDown_ = false;
     PointerPoint pointer_;
     std::unique_ptr<MixerSoundDevice> sound_;

@@ -95,6 +95,7 @@ TEST(ShownPictureTest, AFrameReportsTheRectangleAroundWhatChanged) {
     frame.FillColor(0x1111);
     ShownPicture shown;
     shown.Reset(10, 8);
+    EXPECT_EQ(shown.Last(), nullptr) << "nothing to show again yet";
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{0, 0, 10, 8})) << "nothing shown yet";
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), std::nullopt) << "the same frame again";
 
@@ -112,6 +113,13 @@ TEST(ShownPictureTest, AFrameReportsTheRectangleAroundWhatChanged) {
     // Back to the colour shown two frames ago is still a change against the last one.
     PixelRow(frame.Raw(), 0)[9] = 0x1111;
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{9, 0, 1, 1}));
+
+    // The copy is what the screen gets again when it loses the picture: the last frame taken.
+    ASSERT_NE(shown.Last(), nullptr);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(PixelRow(*shown.Last(), y)[x], PixelRow(frame.Raw(), y)[x]) << x << ", " << y;
+    }
 
     shown.Forget();
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{0, 0, 10, 8})) << "the screen was lost";
