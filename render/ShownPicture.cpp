@@ -52,11 +52,13 @@ std::vector<Rect> ShownPicture::TakeChangedTiles(const SDL_Surface& frame, const
     const int top = std::max(within.top, 0);
     const int right = std::min(within.left + within.width, width_);
     const int bottom = std::min(within.top + within.height, height_);
+    if (!copy_) return {};
     if (forgotten_) {
         TakeChanges(frame);
         if (left >= right || top >= bottom) return {};
         return {Rect{left, top, right - left, bottom - top}};
     }
+    taken_ = true;
     tile = std::max(tile, 1);
     std::vector<Rect> changed;
     for (int bandTop = top; bandTop < bottom;) {
@@ -83,8 +85,7 @@ bool ShownPicture::TakeSpan(const SDL_Surface& frame, int left, int right, int t
     bool changed = false;
     for (int y = top; y < bottom; ++y) {
         const Pixel565* row = PixelRow(frame, y) + left;
-        Pixel565* shown = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                          static_cast<std::size_t>(left);
+        Pixel565* shown = PixelRow(*copy_, y) + left;
         if (std::memcmp(shown, row, spanBytes) == 0) continue;
         std::memcpy(shown, row, spanBytes);
         changed = true;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "render/Rgb565.h"
 #include "render/Surface.h"
