@@ -1,7 +1,7 @@
 #pragma once
 // What the editor asks of its windowing side: the main window's caption, message boxes, file
-// dialogs, its two small modal windows, the frame timer and ending the program. The widgets implement it; tests answer it
-// with a recording stand-in, so no test ever runs a real modal loop.
+// dialogs, its two small modal windows, the frame timer and ending the program. The widgets
+// implement it; tests answer it with a recording stand-in, so no test ever runs a real modal loop.
 
 #include <filesystem>
 #include <optional>
