@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "assets/Stream.h"
 
@@ -31,10 +30,10 @@ public:
     void ReadBytes(void* destination, std::size_t count);
     // One length byte, then that many bytes.
     std::string ReadShortString();
-    // Gives the next count bytes to read as a stream of their own, read in place: it may seek
-    // freely inside them and can never read past them. The input then goes on after them, however
-    // much read took; an empty read skips them. A count larger than what remains fails before
-    // read is called.
+    // Gives the next count bytes to read as a stream of their own, so that it may seek freely
+    // inside them and can never read past them; the input then goes on after them, however much
+    // read took. An empty read skips them. A count larger than what remains fails before anything
+    // is allocated.
     void ReadFramed(std::uint64_t count, const std::function<void(TStream&)>& read);
     std::string ReadText(std::uint64_t count);
     // Fails with "Stream read error" unless count bytes remain.
