@@ -68,9 +68,9 @@ TEST(PictureSurfacesTest, ASurfaceHoldsTheDecodedPixelsReducedTo16Bits) {
     using assets::testing::DibFields;
     const std::vector<std::uint32_t> palette{0x000000, 0x3456F8, 0xFFFFFF, 0x80C040};
     const std::vector<DibFields> cases = {
-        {.width = 3, .height = 2, .bitCount = 4, .colors = palette, .pixels = {0x12, 0x30, 0, 0, 0x21, 0x00, 0, 0}},
-        {.width = 3, .height = 2, .bitCount = 8, .colors = palette, .pixels = {1, 2, 3, 0, 3, 0, 1, 0}},
-        {.width = 3, .height = 2, .bitCount = 8, .compression = 1, .imageSize = 10, .colors = palette,
+        {.width = 3, .height = 2, .bitCount = 4, .colorsUsed = 4, .colors = palette, .pixels = {0x12, 0x30, 0, 0, 0x21, 0x00, 0, 0}},
+        {.width = 3, .height = 2, .bitCount = 8, .colorsUsed = 4, .colors = palette, .pixels = {1, 2, 3, 0, 3, 0, 1, 0}},
+        {.width = 3, .height = 2, .bitCount = 8, .compression = 1, .imageSize = 10, .colorsUsed = 4, .colors = palette,
          .pixels = {2, 1, 1, 3, 0, 0, 3, 2, 0, 1}},
         {.width = 3, .height = 2, .bitCount = 16, .pixels = {0x1F, 0x7C, 0xE0, 0x03, 0x21, 0x04, 0, 0,
                                                              0xFF, 0x7F, 0, 0, 0x10, 0x42, 0, 0}},
