@@ -79,7 +79,13 @@ SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
     // Before anything else, so that a game without a display ends at once.
     StartVideo();
     // Without a sound device the game runs silently.
-    soundOpening_ = std::async(std::launch::async, &MixerSoundDevice::Open);
+    soundOpening_ = std::async(std::launch::async, [] {
+        auto device = MixerSoundDevice::Open();
+        // SDL keeps data (its error text) for every thread that calls it, and frees it by itself
+        // only for threads it made.
+        SDL_TLSCleanup();
+        return device;
+    });
 }
 
 SdlPlatform::~SdlPlatform() {
