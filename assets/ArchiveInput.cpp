@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <span>
 
 #include "assets/Errors.h"
 #include "board/ByteImage.h"
@@ -90,16 +92,25 @@ std::string ArchiveInput::ReadShortString() {
     return text;
 }
 
-std::vector<std::uint8_t> ArchiveInput::ReadBlock(std::uint64_t count) {
+void ArchiveInput::ReadFramed(std::uint64_t count, const std::function<void(TStream&)>& read) {
     RequireRemaining(count);
-    std::vector<std::uint8_t> block;
+    const std::size_t buffered = end_ - position_;
+    if (count <= buffered) {
+        TBytesViewStream value{std::span<const std::uint8_t>(buffer_).subspan(position_, static_cast<std::size_t>(count))};
+        position_ += static_cast<std::size_t>(count);
+        if (read) read(value);
+        return;
+    }
+    // Every byte of the block is overwritten by the read, so it is not cleared first.
+    std::unique_ptr<std::uint8_t[]> block;
     try {
-        block.resize(static_cast<std::size_t>(count));
+        block = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
         throw EStreamError("Out of memory while expanding memory stream");
     }
-    ReadBytes(block.data(), block.size());
-    return block;
+    ReadBytes(block.get(), static_cast<std::size_t>(count));
+    TBytesViewStream value{std::span<const std::uint8_t>(block.get(), static_cast<std::size_t>(count))};
+    if (read) read(value);
 }
 
 std::string ArchiveInput::ReadText(std::uint64_t count) {

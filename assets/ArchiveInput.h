@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "assets/Stream.h"
 
@@ -30,8 +30,11 @@ public:
     void ReadBytes(void* destination, std::size_t count);
     // One length byte, then that many bytes.
     std::string ReadShortString();
-    // count bytes into a new block; a count larger than what remains fails before allocating.
-    std::vector<std::uint8_t> ReadBlock(std::uint64_t count);
+    // Gives the next count bytes to read as a stream of their own, so that it may seek freely
+    // inside them and can never read past them; the input then goes on after them, however much
+    // read took. An empty read skips them. A count larger than what remains fails before anything
+    // is allocated.
+    void ReadFramed(std::uint64_t count, const std::function<void(TStream&)>& read);
     std::string ReadText(std::uint64_t count);
     // Fails with "Stream read error" unless count bytes remain.
     void RequireRemaining(std::uint64_t count);

@@ -18,6 +18,7 @@ public:
     void ReadPictureData(TStream& stream) override;
     void WriteToStream(TStream& stream) const override { dib_.WriteToStream(stream); }
     RgbImage ToRgbImage() const override { return dib_.ToRgbImage(); }
+    void DecodeRows(RgbRowSink& sink) const override { dib_.DecodeRows(sink); }
     // The colour-table entries the file held, up to 8 bits per pixel.
     std::vector<std::uint32_t> PaletteEntries() const override;
 

@@ -272,11 +272,7 @@ private:
     void ReadDefined(const TFiler::BinaryReader& reader) {
         const auto tag = ReadTag();
         if (tag != ValueTag::Binary) ThrowInvalidValue();
-        // The whole value is copied first so its reader may seek freely inside it and can never
-        // read past it.
-        const std::vector<std::uint8_t> block = input_.ReadBlock(input_.ReadU32());
-        TBytesViewStream view(block);
-        if (reader) reader(view);
+        input_.ReadFramed(input_.ReadU32(), reader);
     }
 
     ArchiveInput input_;

@@ -91,10 +91,16 @@ void TDIB::WritePictureData(TStream& stream) const {
 }
 
 RgbImage TDIB::ToRgbImage() const {
-    if (!image_->Compressed()) return DibPixelsToRgbImage(*image_);
+    RgbImageCollector image;
+    DecodeRows(image);
+    return std::move(image).Take();
+}
+
+void TDIB::DecodeRows(RgbRowSink& sink) const {
+    if (!image_->Compressed()) return DecodeDibRows(*image_, sink);
     TDIBSharedImage drawable;
     drawable.Decompress(*image_, false);
-    return DibPixelsToRgbImage(drawable);
+    DecodeDibRows(drawable, sink);
 }
 
 std::vector<std::uint32_t> TDIB::PaletteEntries() const {

@@ -37,6 +37,7 @@ public:
     void WritePictureData(TStream& stream) const;
 
     RgbImage ToRgbImage() const override;
+    void DecodeRows(RgbRowSink& sink) const override;
     // All 256 colour-table entries up to 8 bits per pixel; none for true-colour pictures.
     std::vector<std::uint32_t> PaletteEntries() const override;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "board/ByteImage.h"
 
@@ -83,14 +84,12 @@ void ConvertRow32(Row row, std::uint32_t* out, int width) {
 
 }  // namespace
 
-RgbImage DibPixelsToRgbImage(const TDIBSharedImage& image) {
-    RgbImage result;
-    if (image.Empty() || image.Compressed()) return result;
+void DecodeDibRows(const TDIBSharedImage& image, RgbRowSink& sink) {
+    if (image.Empty() || image.Compressed()) return;
     const int width = image.Width();
     const int height = image.Height();
-    result.width = width;
-    result.height = height;
-    result.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    sink.Begin(width, height);
+    std::vector<std::uint32_t> rowPixels(static_cast<std::size_t>(width));
 
     Palette palette{};
     for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = image.ColorTable()[i] & 0x00FFFFFF;
@@ -99,7 +98,7 @@ RgbImage DibPixelsToRgbImage(const TDIBSharedImage& image) {
     const std::uint8_t* top = image.TopRow();
     for (int y = 0; y < height; ++y) {
         const Row row = top + static_cast<std::ptrdiff_t>(y) * image.RowStep();
-        std::uint32_t* out = result.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        std::uint32_t* out = rowPixels.data();
         switch (image.BitCount()) {
             case 1: ConvertRow1(row, out, width, palette); break;
             case 4: ConvertRow4(row, out, width, palette); break;
@@ -109,8 +108,8 @@ RgbImage DibPixelsToRgbImage(const TDIBSharedImage& image) {
             case 32: ConvertRow32(row, out, width); break;
             default: break;
         }
+        sink.Row(y, rowPixels);
     }
-    return result;
 }
 
 }  // namespace velkaris::assets

@@ -17,6 +17,27 @@ GraphicFormat FormatOf(std::string extension, std::string description, std::stri
 
 }  // namespace
 
+void RgbImageCollector::Begin(int width, int height) {
+    image_.width = width;
+    image_.height = height;
+    image_.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+void RgbImageCollector::Row(int y, std::span<const std::uint32_t> pixels) {
+    std::copy(pixels.begin(), pixels.end(),
+              image_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image_.width);
+}
+
+void TGraphic::DecodeRows(RgbRowSink& sink) const {
+    const RgbImage image = ToRgbImage();
+    const auto width = static_cast<std::size_t>(std::max(image.width, 0));
+    if (width == 0 || image.height <= 0 || image.pixels.size() / width < static_cast<std::size_t>(image.height))
+        return;
+    sink.Begin(image.width, image.height);
+    for (int y = 0; y < image.height; ++y)
+        sink.Row(y, std::span(image.pixels).subspan(static_cast<std::size_t>(y) * width, width));
+}
+
 GraphicFormatRegistry& GraphicFormatRegistry::Instance() {
     static GraphicFormatRegistry registry;
     return registry;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,27 @@ struct RgbImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+};
+
+// Takes a decoded picture one row at a time, so that no whole 32-bit copy of it need exist.
+class RgbRowSink {
+public:
+    virtual ~RgbRowSink() = default;
+    // Once, before the first row; both sizes are above zero.
+    virtual void Begin(int width, int height) = 0;
+    // Row y (0 is the top row): width pixels, 0x00RRGGBB. Rows come in order, each once.
+    virtual void Row(int y, std::span<const std::uint32_t> pixels) = 0;
+};
+
+// Collects the rows into one image.
+class RgbImageCollector final : public RgbRowSink {
+public:
+    void Begin(int width, int height) override;
+    void Row(int y, std::span<const std::uint32_t> pixels) override;
+    RgbImage Take() && { return std::move(image_); }
+
+private:
+    RgbImage image_;
 };
 
 class TGraphic {
@@ -34,6 +56,8 @@ public:
     virtual void WriteToStream(TStream& stream) const = 0;
     // The picture's pixels, decoded; an empty image for an empty graphic.
     virtual RgbImage ToRgbImage() const = 0;
+    // The same pixels as ToRgbImage, row by row; nothing at all for an empty graphic.
+    virtual void DecodeRows(RgbRowSink& sink) const;
     // Colour entries (RGBQUAD values: blue + 256 * green + 65536 * red) a colour table is built
     // from: all 256 of a palette picture's table, or the graphic's palette; none for others.
     virtual std::vector<std::uint32_t> PaletteEntries() const { return {}; }

@@ -13,8 +13,6 @@ TForm1::TForm1(Platform& platform, std::string programFolder)
     for (auto* list : {&DXImageList1, &DXImageList2, &DXImageList3, &DXImageList4, &DXImageList5,
                        &DXImageList6})
         DXDraw1.BindPictures(*list);
-    // The sound device is ready before start-up, so the sounds become playable as they load.
-    DXWaveList1.BindSoundDevice(platform_.Sound());
 }
 
 TForm1::~TForm1() {
@@ -29,6 +27,9 @@ void TForm1::FormCreate() {
     DXImageList4.ReadFromFile(programFolder_ + "dxg/anm.dxg");
     DXImageList5.ReadFromFile(programFolder_ + "dxg/objectball.dxg");
     DXImageList6.ReadFromFile(programFolder_ + "dxg/surface.dxg");
+    // Bound only now, so the sound device can open while the pictures load, and still before
+    // the sounds, which become playable as they load.
+    DXWaveList1.BindSoundDevice(platform_.Sound());
     DXWaveList1.ReadFromFile(programFolder_ + "dxw/main.dxw");
     DXImageList1.BuildColorTable();
     DXDraw1.ColorTable = DXImageList1.ColorTable();

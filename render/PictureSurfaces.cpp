@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "assets/Errors.h"
 #include "render/Rgb565.h"
@@ -27,18 +29,24 @@ void CheckPixelBudget(assets::TPictureCollection& collection) {
     }
 }
 
-SurfacePtr SurfaceFromGraphic(const assets::TGraphic& graphic) {
-    const assets::RgbImage image = graphic.ToRgbImage();
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-        return nullptr;
-    SurfacePtr surface = MakeRgb565Surface(image.width, image.height);
-    for (int y = 0; y < image.height; ++y) {
-        Pixel565* row = PixelRow(*surface, y);
-        const std::uint32_t* from = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
-        for (int x = 0; x < image.width; ++x) row[x] = Rgb565FromRgb(from[x]);
+// Reduces each decoded row straight into the surface: no 32-bit copy of the whole picture.
+class Rgb565SurfaceMaker final : public assets::RgbRowSink {
+public:
+    void Begin(int width, int height) override { surface_ = MakeRgb565Surface(width, height); }
+    void Row(int y, std::span<const std::uint32_t> pixels) override {
+        Pixel565* row = PixelRow(*surface_, y);
+        for (const std::uint32_t pixel : pixels) *row++ = Rgb565FromRgb(pixel);
     }
-    return surface;
+    SurfacePtr Take() && { return std::move(surface_); }
+
+private:
+    SurfacePtr surface_;
+};
+
+SurfacePtr SurfaceFromGraphic(const assets::TGraphic& graphic) {
+    Rgb565SurfaceMaker maker;
+    graphic.DecodeRows(maker);
+    return std::move(maker).Take();
 }
 
 }  // namespace

@@ -79,10 +79,18 @@ SdlPlatform::SdlPlatform(std::string title) : title_(std::move(title)) {
     // Before anything else, so that a game without a display ends at once.
     StartVideo();
     // Without a sound device the game runs silently.
-    sound_ = MixerSoundDevice::Open();
+    soundOpening_ = std::async(std::launch::async, [] {
+        auto device = MixerSoundDevice::Open();
+        // SDL keeps data (its error text) for every thread that calls it, and frees it by itself
+        // only for threads it made.
+        SDL_TLSCleanup();
+        return device;
+    });
 }
 
 SdlPlatform::~SdlPlatform() {
+    // A device never asked for closes here too, its opening waited for, before SDL goes.
+    soundOpening_ = {};
     sound_.reset();
     FinalizeDisplay();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -299,7 +307,10 @@ void SdlPlatform::ShowMessage(MessageKind kind, std::string_view text) {
     ShowAgain();
 }
 
-assets::SoundDevice* SdlPlatform::Sound() { return sound_.get(); }
+assets::SoundDevice* SdlPlatform::Sound() {
+    if (soundOpening_.valid()) sound_ = soundOpening_.get();
+    return sound_.get();
+}
 
 bool SdlPlatform::WindowActive() const {
     return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;

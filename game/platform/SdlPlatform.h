@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,9 @@ private:
     bool pictureLost_ = false;
     bool leftButtonDown_ = false;
     PointerPoint pointer_;
+    // The sound device opens on a thread of its own while start-up reads the archives: finding
+    // that a machine has no sound output can take a tenth of a second. Sound() waits for it.
+    std::future<std::unique_ptr<MixerSoundDevice>> soundOpening_;
     std::unique_ptr<MixerSoundDevice> sound_;
 };
 
