@@ -60,19 +60,22 @@ std::vector<Rect> ShownPicture::TakeChangedTiles(const SDL_Surface& frame, const
     }
     taken_ = true;
     tile = std::max(tile, 1);
+    const int firstTile = left / tile;
+    const int tileCount = right > left ? (right - 1) / tile - firstTile + 1 : 0;
+    std::vector<bool> tileChanged(static_cast<std::size_t>(tileCount));
     std::vector<Rect> changed;
     for (int bandTop = top; bandTop < bottom;) {
         const int bandBottom = std::min(bottom, (bandTop / tile + 1) * tile);
+        std::fill(tileChanged.begin(), tileChanged.end(), false);
+        TakeBand(frame, left, right, bandTop, bandBottom, tile, tileChanged);
         int runLeft = -1;
-        for (int tileLeft = left; tileLeft < right;) {
-            const int tileRight = std::min(right, (tileLeft / tile + 1) * tile);
-            const bool tileChanged = TakeSpan(frame, tileLeft, tileRight, bandTop, bandBottom);
-            if (tileChanged && runLeft < 0) runLeft = tileLeft;
-            if (!tileChanged && runLeft >= 0) {
+        for (int index = 0; index < tileCount; ++index) {
+            const int tileLeft = std::max(left, (firstTile + index) * tile);
+            if (tileChanged[static_cast<std::size_t>(index)] && runLeft < 0) runLeft = tileLeft;
+            if (!tileChanged[static_cast<std::size_t>(index)] && runLeft >= 0) {
                 changed.push_back({runLeft, bandTop, tileLeft - runLeft, bandBottom - bandTop});
                 runLeft = -1;
             }
-            tileLeft = tileRight;
         }
         if (runLeft >= 0) changed.push_back({runLeft, bandTop, right - runLeft, bandBottom - bandTop});
         bandTop = bandBottom;
@@ -80,17 +83,24 @@ std::vector<Rect> ShownPicture::TakeChangedTiles(const SDL_Surface& frame, const
     return changed;
 }
 
-bool ShownPicture::TakeSpan(const SDL_Surface& frame, int left, int right, int top, int bottom) {
-    const auto spanBytes = static_cast<std::size_t>(right - left) * sizeof(Pixel565);
-    bool changed = false;
+void ShownPicture::TakeBand(const SDL_Surface& frame, int left, int right, int top, int bottom, int tile,
+                            std::vector<bool>& tileChanged) {
+    const auto rowBytes = static_cast<std::size_t>(right - left) * sizeof(Pixel565);
+    const int firstTile = left / tile;
     for (int y = top; y < bottom; ++y) {
-        const Pixel565* row = PixelRow(frame, y) + left;
-        Pixel565* shown = PixelRow(*copy_, y) + left;
-        if (std::memcmp(shown, row, spanBytes) == 0) continue;
-        std::memcpy(shown, row, spanBytes);
-        changed = true;
+        const Pixel565* row = PixelRow(frame, y);
+        Pixel565* shown = PixelRow(*copy_, y);
+        // Most rows are unchanged, and one compare of the whole row skips them; a changed one is
+        // looked at tile by tile, only in the tiles not yet known to have changed.
+        if (std::memcmp(shown + left, row + left, rowBytes) == 0) continue;
+        for (std::size_t index = 0; index < tileChanged.size(); ++index) {
+            if (tileChanged[index]) continue;
+            const int spanLeft = std::max(left, (firstTile + static_cast<int>(index)) * tile);
+            const int spanRight = std::min(right, (firstTile + static_cast<int>(index) + 1) * tile);
+            tileChanged[index] = !std::equal(row + spanLeft, row + spanRight, shown + spanLeft);
+        }
+        std::memcpy(shown + left, row + left, rowBytes);
     }
-    return changed;
 }
 
 }  // namespace velkaris::render

@@ -37,9 +37,10 @@ public:
     const SDL_Surface* Last() const noexcept { return taken_ ? copy_.get() : nullptr; }
 
 private:
-    // Copies rows top to bottom of columns left to right of the frame that differ from the copy;
-    // true when any did.
-    bool TakeSpan(const SDL_Surface& frame, int left, int right, int top, int bottom);
+    // Copies rows top to bottom of columns left to right of the frame into the copy and marks the
+    // tiles (tile pixels wide, counted from the tile holding left) in which any pixel differed.
+    void TakeBand(const SDL_Surface& frame, int left, int right, int top, int bottom, int tile,
+                  std::vector<bool>& tileChanged);
 
     int width_ = 0;
     int height_ = 0;

@@ -91,6 +91,17 @@ Rect WindowScaler::Draw(const SDL_Surface& picture, const Rect& logical, SDL_Sur
     return area;
 }
 
+std::vector<SDL_Rect> WindowScaler::DrawAreas(const SDL_Surface& picture, const std::vector<Rect>& logical,
+                                              SDL_Surface& window) const {
+    std::vector<SDL_Rect> drawn;
+    drawn.reserve(logical.size());
+    for (const Rect& area : logical) {
+        const Rect done = Draw(picture, area, window);
+        if (done.width > 0 && done.height > 0) drawn.push_back({done.left, done.top, done.width, done.height});
+    }
+    return drawn;
+}
+
 template <typename WindowPixel>
 void WindowScaler::DrawRows(const SDL_Surface& picture, const Rect& area, SDL_Surface& window,
                             const std::vector<WindowPixel>& colours) const {

@@ -31,6 +31,10 @@ public:
     void DrawAll(const SDL_Surface& picture, SDL_Surface& window) const;
     // Draws the window pixels showing the picture's logical rectangle and returns them.
     Rect Draw(const SDL_Surface& picture, const Rect& logical, SDL_Surface& window) const;
+    // The same for each of several logical rectangles; gives the window rectangles drawn, empty
+    // ones left out, ready to be sent together.
+    std::vector<SDL_Rect> DrawAreas(const SDL_Surface& picture, const std::vector<Rect>& logical,
+                                    SDL_Surface& window) const;
 
 private:
     template <typename WindowPixel>

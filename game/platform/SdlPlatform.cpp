@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "assets/Errors.h"
 #include "game/platform/FrameSchedule.h"
@@ -210,16 +211,27 @@ bool SdlPlatform::CanDraw() const {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+std::vector<render::Rect> SdlPlatform::TakeChanges(const SDL_Surface& picture) {
+    // Our scaler pays for every window pixel it writes and sends: only the tiles that changed go
+    // out, which for animated pictures scattered over the board is a fraction of the rectangle
+    // around them. A renderer takes its texture and scales it whole anyway.
+    if (path_ == PresentPath::WindowSurface)
+        return shown_.TakeChangedTiles(picture, {0, 0, width_, height_}, kShownTile);
+    const std::optional<render::Rect> changed = shown_.TakeChanges(picture);
+    if (!changed) return {};
+    return {*changed};
+}
+
 void SdlPlatform::Present(const render::BackSurface& picture) {
     if (!window_ || picture.Width() != width_ || picture.Height() != height_) return;
-    const std::optional<render::Rect> changed = shown_.TakeChanges(picture.Raw());
+    const std::vector<render::Rect> changed = TakeChanges(picture.Raw());
     if (!CanDraw()) {
         // Kept for when the window shows again; until then nothing of it is on screen.
         shown_.Forget();
         return;
     }
     // An unchanged picture is already on screen; sending it again would only cost time.
-    if (changed) Send(picture.Raw(), *changed);
+    if (!changed.empty()) Send(picture.Raw(), changed);
     // SDL waits up to a tenth of a second for a window manager to answer the request, the whole
     // of it where none runs. Made after the first picture, the wait no longer delays it; the
     // window already covers the desktop, so without a window manager nothing changes on screen.
@@ -229,7 +241,7 @@ void SdlPlatform::Present(const render::BackSurface& picture) {
     }
 }
 
-void SdlPlatform::Send(const SDL_Surface& picture, const render::Rect& changed) {
+void SdlPlatform::Send(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
     if (path_ == PresentPath::Renderer)
         PresentThroughRenderer(picture, changed);
     else
@@ -243,12 +255,14 @@ void SdlPlatform::ShowAgain() {
         shown_.Forget();
         return;
     }
-    Send(*last, {0, 0, width_, height_});
+    Send(*last, {{0, 0, width_, height_}});
 }
 
-void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const render::Rect& changed) {
-    const SDL_Rect area = ToSdl(changed);
-    SDL_UpdateTexture(texture_.get(), &area, render::PixelRow(picture, changed.top) + changed.left, picture.pitch);
+void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
+    for (const render::Rect& rect : changed) {
+        const SDL_Rect area = ToSdl(rect);
+        SDL_UpdateTexture(texture_.get(), &area, render::PixelRow(picture, rect.top) + rect.left, picture.pitch);
+    }
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
@@ -258,25 +272,27 @@ void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const rende
     SDL_RenderPresent(renderer_.get());
 }
 
-void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const render::Rect& changed) {
+void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr || !render::WindowScaler::Supports(*surface->format)) {
         shown_.Forget();
         return;
     }
-    bool whole = changed.width == width_ && changed.height == height_;
+    bool whole = changed.size() == 1 && changed.front().width == width_ && changed.front().height == height_;
     if (!scaler_ || !scaler_->Fits(*surface)) {
         // A resized window has a new surface, its bars included, and nothing of the old picture.
         scaler_.emplace(render::Letterbox(width_, height_, surface->w, surface->h), *surface->format);
         whole = true;
     }
     // Window surfaces are never run-length encoded, so they need no lock.
-    SDL_Rect sent{0, 0, surface->w, surface->h};
-    if (whole)
+    if (whole) {
         scaler_->DrawAll(picture, *surface);
-    else
-        sent = ToSdl(scaler_->Draw(picture, changed, *surface));
-    if (sent.w > 0 && sent.h > 0) SDL_UpdateWindowSurfaceRects(window_.get(), &sent, 1);
+        const SDL_Rect all{0, 0, surface->w, surface->h};
+        SDL_UpdateWindowSurfaceRects(window_.get(), &all, 1);
+        return;
+    }
+    const std::vector<SDL_Rect> sent = scaler_->DrawAreas(picture, changed, *surface);
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), sent.data(), static_cast<int>(sent.size()));
 }
 
 void SdlPlatform::HideSystemPointer() { SDL_ShowCursor(SDL_DISABLE); }
@@ -356,30 +372,49 @@ void SdlPlatform::Dispatch(const SDL_Event& event, LoopHandlers& handlers) {
     }
 }
 
+void SdlPlatform::DispatchQueued(LoopHandlers& handlers) {
+    SDL_Event event;
+    while (!handlers.Closed() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        Dispatch(event, handlers);
+    // Once for all the events that came together: showing and resizing a window brings several.
+    if (pictureLost_) {
+        pictureLost_ = false;
+        ShowAgain();
+    }
+}
+
 void SdlPlatform::Run(LoopHandlers& handlers) {
     FrameSchedule schedule(NowMs(), handlers.PlayClock());
+    // Each fetch of events from the display costs calls to the display server, even when none
+    // came: they are fetched once per wake, by the wait itself, or before a frame that follows
+    // no wait.
+    bool eventsFetched = false;
     while (!handlers.Closed()) {
-        SDL_Event event;
-        while (!handlers.Closed() && SDL_PollEvent(&event)) Dispatch(event, handlers);
-        // Once for all the events that came together: showing and resizing a window brings several.
-        if (pictureLost_) {
-            pictureLost_ = false;
-            ShowAgain();
-        }
+        DispatchQueued(handlers);
         if (handlers.Closed()) break;
 
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();
         const LoopStep step = schedule.Next(NowMs(), framesRun, handlers.PlayClock());
         switch (step.action) {
             case LoopStep::Action::RunFrame:
+                // The frame samples the pointer and acts on what came before it.
+                if (!eventsFetched) {
+                    SDL_PumpEvents();
+                    DispatchQueued(handlers);
+                    if (handlers.Closed()) return;
+                }
                 handlers.Frame();
+                eventsFetched = false;
                 break;
             case LoopStep::Action::TickPlayClock:
                 handlers.PlayClockTick();
                 break;
-            case LoopStep::Action::Wait:
+            case LoopStep::Action::Wait: {
+                SDL_Event event;
                 if (SDL_WaitEventTimeout(&event, step.waitMs) == 1) Dispatch(event, handlers);
+                eventsFetched = true;
                 break;
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/platform/Platform.h"
 #include "game/platform/PresentPath.h"
@@ -61,17 +62,24 @@ private:
     void StartVideo();
     bool WindowActive() const;
     void Dispatch(const SDL_Event& event, LoopHandlers& handlers);
+    // Dispatches the events already fetched from the display, without fetching more.
+    void DispatchQueued(LoopHandlers& handlers);
     bool MakeWindow(Uint32 extraFlags);
     // Gives the path the renderer made for the window runs on, or null when none could be made.
     std::optional<PresentPath> MakeRenderer();
     bool WindowSurfaceUsable();
     bool MakeTexture();
-    // Sends the picture's changed rectangle to the screen by the chosen path.
-    void Send(const SDL_Surface& picture, const render::Rect& changed);
-    void PresentThroughRenderer(const SDL_Surface& picture, const render::Rect& changed);
-    void PresentOnWindowSurface(const SDL_Surface& picture, const render::Rect& changed);
+    // Takes the picture into shown_ and gives the rectangles of it the chosen path must send.
+    std::vector<render::Rect> TakeChanges(const SDL_Surface& picture);
+    // Sends the picture's changed rectangles to the screen by the chosen path.
+    void Send(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
+    void PresentThroughRenderer(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
+    void PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
     // The screen lost the picture: sends the last one shown again, whole.
     void ShowAgain();
+
+    // Side of the square tiles, in picture pixels, in which changes go to the window surface.
+    static constexpr int kShownTile = 8;
 
     std::string title_;
     // SDL's framebuffer-acceleration setting from the environment, when given.

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "render/Letterbox.h"
@@ -256,6 +258,80 @@ TEST(WindowScalerTest, AChangedRectangleRedrawsOnlyTheWindowPixelsShowingIt) {
                                 y < drawn.top + drawn.height;
             ASSERT_EQ(WindowPixel(*window, x, y), inside ? WindowPixel(*expected, x, y) : untouched)
                 << x << ", " << y;
+        }
+    }
+}
+
+// A frame sent as the tiles that changed leaves the window exactly as a whole redraw would, and
+// only the window rectangles handed back were written.
+TEST(WindowScalerTest, ChangedTilesSentAloneGiveTheWholeRedraw) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> changes;  // logical rectangles painted with a new colour
+        int tile;
+        std::size_t sent;  // window rectangles handed back when scaling up
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, 8, 0},
+        {"one pixel", {{17, 9, 1, 1}}, 8, 1},
+        {"two tiles side by side join", {{14, 3, 4, 2}}, 8, 1},
+        {"one change across three bands", {{30, 5, 3, 18}}, 8, 3},
+        {"scattered changes", {{0, 0, 2, 2}, {40, 20, 3, 3}, {77, 57, 3, 3}}, 8, 3},
+        {"two changes in a band, a gap between", {{1, 1, 2, 2}, {60, 4, 2, 2}}, 8, 2},
+        {"ragged last tiles at the edges", {{78, 58, 2, 2}}, 16, 1},
+        {"tiles of one pixel", {{10, 10, 2, 1}, {13, 10, 1, 1}}, 1, 2},
+        {"everything", {{0, 0, 80, 60}}, 16, 4},
+    };
+    const int sizes[][2] = {{192, 108}, {137, 77}, {64, 48}};
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB565}) {
+        for (const auto& size : sizes) {
+            for (const Case& c : cases) {
+                const std::string label = std::string(c.what) + " at " + std::to_string(size[0]) + " x " +
+                                          std::to_string(size[1]) + " " + SDL_GetPixelFormatName(format);
+                BackSurface picture = PatternPicture(80, 60);
+                ShownPicture shown;
+                shown.Reset(80, 60);
+                const Rect whole{0, 0, 80, 60};
+                WindowSurface window = MakeWindowSurface(size[0], size[1], format);
+                const WindowScaler scaler(Letterbox(80, 60, size[0], size[1]), *window->format);
+                ASSERT_EQ(shown.TakeChangedTiles(picture.Raw(), whole, c.tile), std::vector<Rect>{whole}) << label;
+                scaler.DrawAll(picture.Raw(), *window);
+
+                for (const Rect& change : c.changes) {
+                    for (int y = change.top; y < change.top + change.height; ++y) {
+                        for (int x = change.left; x < change.left + change.width; ++x)
+                            PixelRow(picture.Raw(), y)[x] = static_cast<Pixel565>(~PixelRow(picture.Raw(), y)[x]);
+                    }
+                }
+                WindowSurface expected = MakeWindowSurface(size[0], size[1], format);
+                scaler.DrawAll(picture.Raw(), *expected);
+                // What the partial draw must not touch keeps a marker colour no frame has.
+                const std::uint32_t untouched = SDL_MapRGB(window->format, 1, 254, 3);
+                WindowSurface marked = MakeWindowSurface(size[0], size[1], format);
+                SDL_FillRect(marked.get(), nullptr, untouched);
+
+                const std::vector<Rect> tiles = shown.TakeChangedTiles(picture.Raw(), whole, c.tile);
+                const std::vector<SDL_Rect> sent = scaler.DrawAreas(picture.Raw(), tiles, *marked);
+                scaler.DrawAreas(picture.Raw(), tiles, *window);
+                // Scaled down, a tile of picture rows no window row shows sends nothing.
+                if (size[0] >= 80)
+                    EXPECT_EQ(sent.size(), c.sent) << label;
+                else
+                    EXPECT_LE(sent.size(), c.sent) << label;
+                for (int y = 0; y < size[1]; ++y) {
+                    for (int x = 0; x < size[0]; ++x) {
+                        ASSERT_EQ(WindowPixel(*window, x, y), WindowPixel(*expected, x, y))
+                            << label << " at " << x << ", " << y;
+                        const SDL_Point point{x, y};
+                        const bool inSent = std::any_of(sent.begin(), sent.end(), [&](const SDL_Rect& r) {
+                            return SDL_PointInRect(&point, &r) == SDL_TRUE;
+                        });
+                        if (!inSent) {
+                            ASSERT_EQ(WindowPixel(*marked, x, y), untouched) << label << " at " << x << ", " << y;
+                        }
+                    }
+                }
+            }
         }
     }
 }
