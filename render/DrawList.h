@@ -20,10 +20,6 @@
 
 namespace velkaris::render {
 
-inline bool SameRect(const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-}
-
 struct FillOp {
     Pixel565 value = 0;
     bool operator==(const FillOp&) const = default;
@@ -34,9 +30,7 @@ struct BlitOp {
     Rect sourceRect;
     int x = 0;
     int y = 0;
-    bool operator==(const BlitOp& other) const {
-        return source == other.source && SameRect(sourceRect, other.sourceRect) && x == other.x && y == other.y;
-    }
+    bool operator==(const BlitOp&) const = default;
 };
 
 struct AlphaBlitOp {
@@ -44,10 +38,7 @@ struct AlphaBlitOp {
     Rect sourceRect;
     Rect destRect;
     int alpha = 0;
-    bool operator==(const AlphaBlitOp& other) const {
-        return source == other.source && SameRect(sourceRect, other.sourceRect) &&
-               SameRect(destRect, other.destRect) && alpha == other.alpha;
-    }
+    bool operator==(const AlphaBlitOp&) const = default;
 };
 
 struct LineOp {

@@ -36,6 +36,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Gives an RGB565 surface a colour key (pixels of that value are left out when it is drawn),

@@ -20,9 +20,6 @@
 
 namespace velkaris::render {
 
-bool operator==(const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-}
 void PrintTo(const Rect& r, std::ostream* out) {
     *out << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
 }
