@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "assets/ItemName.h"
+
 namespace velkaris::game {
 
 inline char LowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
+// The archives' item names compare the same way.
+inline bool SameIgnoringCase(std::string_view a, std::string_view b) { return assets::SameItemName(a, b); }
 
 inline std::string LowerAscii(std::string_view text) {
     std::string lower(text);
