@@ -1,10 +1,31 @@
 #include "render/ShownPicture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
 namespace velkaris::render {
+namespace {
+
+// Whether count pixels differ anywhere, four at a time and without stopping early: a changed row
+// is looked at chunk by chunk, and a library call or an unforeseeable branch per chunk of a few
+// pixels would cost more than the compare.
+bool PixelsDiffer(const Pixel565* a, const Pixel565* b, int count) {
+    std::uint64_t differ = 0;
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        std::uint64_t left;
+        std::uint64_t right;
+        std::memcpy(&left, a + k, sizeof left);
+        std::memcpy(&right, b + k, sizeof right);
+        differ |= left ^ right;
+    }
+    for (; k < count; ++k) differ |= static_cast<std::uint64_t>(a[k] ^ b[k]);
+    return differ != 0;
+}
+
+}  // namespace
 
 void ShownPicture::Reset(int width, int height) {
     width_ = std::max(width, 0);
@@ -47,60 +68,91 @@ std::optional<Rect> ShownPicture::TakeChanges(const SDL_Surface& frame) {
     return Rect{left, top, right - left, bottom - top};
 }
 
-std::vector<Rect> ShownPicture::TakeChangedTiles(const SDL_Surface& frame, const Rect& within, int tile) {
+std::vector<ChangedRun> ShownPicture::TakeChangedRuns(const SDL_Surface& frame, const Rect& within, int chunk) {
     const int left = std::max(within.left, 0);
     const int top = std::max(within.top, 0);
     const int right = std::min(within.left + within.width, width_);
     const int bottom = std::min(within.top + within.height, height_);
     if (!copy_) return {};
+    std::vector<ChangedRun> runs;
     if (forgotten_) {
         TakeChanges(frame);
-        if (left >= right || top >= bottom) return {};
-        return {Rect{left, top, right - left, bottom - top}};
+        if (left < right)
+            for (int y = top; y < bottom; ++y) runs.push_back({y, left, right});
+        return runs;
     }
     taken_ = true;
-    tile = std::max(tile, 1);
-    const int firstTile = left / tile;
-    const int tileCount = right > left ? (right - 1) / tile - firstTile + 1 : 0;
-    std::vector<bool> tileChanged(static_cast<std::size_t>(tileCount));
-    std::vector<Rect> changed;
-    for (int bandTop = top; bandTop < bottom;) {
-        const int bandBottom = std::min(bottom, (bandTop / tile + 1) * tile);
-        std::fill(tileChanged.begin(), tileChanged.end(), false);
-        TakeBand(frame, left, right, bandTop, bandBottom, tile, tileChanged);
-        int runLeft = -1;
-        for (int index = 0; index < tileCount; ++index) {
-            const int tileLeft = std::max(left, (firstTile + index) * tile);
-            if (tileChanged[static_cast<std::size_t>(index)] && runLeft < 0) runLeft = tileLeft;
-            if (!tileChanged[static_cast<std::size_t>(index)] && runLeft >= 0) {
-                changed.push_back({runLeft, bandTop, tileLeft - runLeft, bandBottom - bandTop});
-                runLeft = -1;
-            }
-        }
-        if (runLeft >= 0) changed.push_back({runLeft, bandTop, right - runLeft, bandBottom - bandTop});
-        bandTop = bandBottom;
-    }
-    return changed;
-}
-
-void ShownPicture::TakeBand(const SDL_Surface& frame, int left, int right, int top, int bottom, int tile,
-                            std::vector<bool>& tileChanged) {
-    const auto rowBytes = static_cast<std::size_t>(right - left) * sizeof(Pixel565);
-    const int firstTile = left / tile;
+    chunk = std::max(chunk, 1);
+    const auto rowBytes = static_cast<std::size_t>(std::max(right - left, 0)) * sizeof(Pixel565);
     for (int y = top; y < bottom; ++y) {
         const Pixel565* row = PixelRow(frame, y);
         Pixel565* shown = PixelRow(*copy_, y);
-        // Most rows are unchanged, and one compare of the whole row skips them; a changed one is
-        // looked at tile by tile, only in the tiles not yet known to have changed.
+        // Most rows are unchanged, and one compare of the whole row skips them.
         if (std::memcmp(shown + left, row + left, rowBytes) == 0) continue;
-        for (std::size_t index = 0; index < tileChanged.size(); ++index) {
-            if (tileChanged[index]) continue;
-            const int spanLeft = std::max(left, (firstTile + static_cast<int>(index)) * tile);
-            const int spanRight = std::min(right, (firstTile + static_cast<int>(index) + 1) * tile);
-            tileChanged[index] = !std::equal(row + spanLeft, row + spanRight, shown + spanLeft);
+        int runLeft = -1;
+        for (int chunkLeft = left, chunkRight = std::min(right, (left / chunk + 1) * chunk); chunkLeft < right;
+             chunkLeft = chunkRight, chunkRight = std::min(right, chunkRight + chunk)) {
+            const bool changed = PixelsDiffer(row + chunkLeft, shown + chunkLeft, chunkRight - chunkLeft);
+            if (changed && runLeft < 0) runLeft = chunkLeft;
+            if (!changed && runLeft >= 0) {
+                runs.push_back({y, runLeft, chunkLeft});
+                runLeft = -1;
+            }
         }
+        if (runLeft >= 0) runs.push_back({y, runLeft, right});
         std::memcpy(shown + left, row + left, rowBytes);
     }
+    return runs;
+}
+
+std::vector<Rect> ShownPicture::TakeChangedTiles(const SDL_Surface& frame, const Rect& within, int tile) {
+    return CoverRuns(TakeChangedRuns(frame, within, tile), std::max(tile, 1), 0);
+}
+
+std::vector<Rect> CoverRuns(const std::vector<ChangedRun>& runs, int band, int gap) {
+    band = std::max(band, 1);
+    gap = std::max(gap, 0);
+    std::vector<Rect> covers;
+    // Runs arrive row by row, so a band's runs are sorted by left edge only within each row:
+    // rather than sort them, each band counts how many runs start and end at every column and
+    // sweeps across once.
+    std::vector<int> opened;
+    for (auto first = runs.begin(); first != runs.end();) {
+        const int bandIndex = first->y / band;
+        const auto last = std::find_if(first, runs.end(), [&](const ChangedRun& run) { return run.y / band != bandIndex; });
+        int left = first->left;
+        int right = first->right;
+        int top = first->y;
+        int bottom = first->y + 1;
+        for (auto run = first; run != last; ++run) {
+            left = std::min(left, run->left);
+            right = std::max(right, run->right);
+            top = std::min(top, run->y);
+            bottom = std::max(bottom, run->y + 1);
+        }
+        opened.assign(static_cast<std::size_t>(right - left) + 1, 0);
+        for (auto run = first; run != last; ++run) {
+            if (run->right <= run->left) continue;
+            ++opened[static_cast<std::size_t>(run->left - left)];
+            --opened[static_cast<std::size_t>(run->right - left)];
+        }
+        int open = 0;
+        int coverLeft = -1;
+        int lastCovered = 0;
+        for (int x = left; x <= right; ++x) {
+            open += opened[static_cast<std::size_t>(x - left)];
+            if (open == 0) continue;
+            if (coverLeft >= 0 && x - lastCovered - 1 > gap) {
+                covers.push_back({coverLeft, top, lastCovered + 1 - coverLeft, bottom - top});
+                coverLeft = -1;
+            }
+            if (coverLeft < 0) coverLeft = x;
+            lastCovered = x;
+        }
+        if (coverLeft >= 0) covers.push_back({coverLeft, top, lastCovered + 1 - coverLeft, bottom - top});
+        first = last;
+    }
+    return covers;
 }
 
 }  // namespace velkaris::render

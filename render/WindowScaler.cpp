@@ -47,6 +47,10 @@ WindowScaler::WindowScaler(const Letterbox& letterbox, const SDL_PixelFormat& wi
     rowSource_.resize(static_cast<std::size_t>(picture.height));
     for (int y = 0; y < picture.height; ++y)
         rowSource_[static_cast<std::size_t>(y)] = Letterbox::LogicalOf(y, letterbox_.LogicalHeight(), picture.height);
+    for (int x = 0; x <= letterbox_.LogicalWidth(); ++x)
+        firstColumn_.push_back(letterbox_.ToWindow({x, 0, 0, 0}).left - picture.left);
+    for (int y = 0; y <= letterbox_.LogicalHeight(); ++y)
+        firstRow_.push_back(letterbox_.ToWindow({0, y, 0, 0}).top - picture.top);
     if (windowFormat.BytesPerPixel == 2)
         colours16_ = ColourTable<std::uint16_t>(windowFormat);
     else
@@ -91,15 +95,26 @@ Rect WindowScaler::Draw(const SDL_Surface& picture, const Rect& logical, SDL_Sur
     return area;
 }
 
-std::vector<SDL_Rect> WindowScaler::DrawAreas(const SDL_Surface& picture, const std::vector<Rect>& logical,
-                                              SDL_Surface& window) const {
-    std::vector<SDL_Rect> drawn;
-    drawn.reserve(logical.size());
+void WindowScaler::DrawRuns(const SDL_Surface& picture, const std::vector<ChangedRun>& runs,
+                            SDL_Surface& window) const {
+    if (colours16_.empty())
+        DrawRunRows<std::uint32_t>(picture, runs, window, [this](Pixel565 v) { return colours32_[v]; });
+    else
+        DrawRunRows<std::uint16_t>(picture, runs, window, [this](Pixel565 v) { return colours16_[v]; });
+}
+
+std::vector<SDL_Rect> WindowScaler::WindowAreas(const std::vector<Rect>& logical) const {
+    std::vector<SDL_Rect> areas;
+    areas.reserve(logical.size());
     for (const Rect& area : logical) {
-        const Rect done = Draw(picture, area, window);
-        if (done.width > 0 && done.height > 0) drawn.push_back({done.left, done.top, done.width, done.height});
+        const int left = std::clamp(area.left, 0, letterbox_.LogicalWidth());
+        const int top = std::clamp(area.top, 0, letterbox_.LogicalHeight());
+        const int right = std::clamp(area.left + area.width, left, letterbox_.LogicalWidth());
+        const int bottom = std::clamp(area.top + area.height, top, letterbox_.LogicalHeight());
+        const Rect shown = letterbox_.ToWindow({left, top, right - left, bottom - top});
+        if (shown.width > 0 && shown.height > 0) areas.push_back({shown.left, shown.top, shown.width, shown.height});
     }
-    return drawn;
+    return areas;
 }
 
 template <typename WindowPixel>
@@ -122,6 +137,38 @@ void WindowScaler::DrawRows(const SDL_Surface& picture, const Rect& area, SDL_Su
         }
         previous = out;
         previousSource = source;
+    }
+}
+
+template <typename WindowPixel, typename Convert>
+void WindowScaler::DrawRunRows(const SDL_Surface& picture, const std::vector<ChangedRun>& runs, SDL_Surface& window,
+                               Convert colours) const {
+    const Rect& box = letterbox_.Picture();
+    const int logicalWidth = letterbox_.LogicalWidth();
+    const int logicalHeight = letterbox_.LogicalHeight();
+    for (const ChangedRun& run : runs) {
+        if (run.y < 0 || run.y >= logicalHeight) continue;
+        const int runLeft = std::clamp(run.left, 0, logicalWidth);
+        const int runRight = std::clamp(run.right, runLeft, logicalWidth);
+        const int left = firstColumn_[static_cast<std::size_t>(runLeft)];
+        const int width = firstColumn_[static_cast<std::size_t>(runRight)] - left;
+        const int top = firstRow_[static_cast<std::size_t>(run.y)];
+        const int rows = firstRow_[static_cast<std::size_t>(run.y) + 1] - top;
+        if (width <= 0 || rows <= 0) continue;
+        const Pixel565* in = PixelRow(picture, run.y);
+        const int* columns = columnSource_.data() + left;
+        WindowPixel* out = WindowRow<WindowPixel>(window, box.top + top) + box.left + left;
+        if (rows == 1) {
+            for (int x = 0; x < width; ++x) out[x] = colours(in[columns[x]]);
+            continue;
+        }
+        // Scaled up, most picture rows show on two window rows: both are written at once, as a
+        // copy call per short run would cost more than the pixels.
+        WindowPixel* second = WindowRow<WindowPixel>(window, box.top + top + 1) + box.left + left;
+        for (int x = 0; x < width; ++x) out[x] = second[x] = colours(in[columns[x]]);
+        for (int row = 2; row < rows; ++row)
+            std::memcpy(WindowRow<WindowPixel>(window, box.top + top + row) + box.left + left, out,
+                        static_cast<std::size_t>(width) * sizeof(WindowPixel));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/Letterbox.h"
+#include "render/ShownPicture.h"
 #include "render/Surface.h"
 
 namespace velkaris::render {
@@ -31,15 +32,19 @@ public:
     void DrawAll(const SDL_Surface& picture, SDL_Surface& window) const;
     // Draws the window pixels showing the picture's logical rectangle and returns them.
     Rect Draw(const SDL_Surface& picture, const Rect& logical, SDL_Surface& window) const;
-    // The same for each of several logical rectangles; gives the window rectangles drawn, empty
-    // ones left out, ready to be sent together.
-    std::vector<SDL_Rect> DrawAreas(const SDL_Surface& picture, const std::vector<Rect>& logical,
-                                    SDL_Surface& window) const;
+    // Draws the window pixels showing the runs' logical pixels, and only those.
+    void DrawRuns(const SDL_Surface& picture, const std::vector<ChangedRun>& runs, SDL_Surface& window) const;
+    // The window rectangles showing the logical ones, empty ones left out, ready to be sent
+    // together.
+    std::vector<SDL_Rect> WindowAreas(const std::vector<Rect>& logical) const;
 
 private:
     template <typename WindowPixel>
     void DrawRows(const SDL_Surface& picture, const Rect& area, SDL_Surface& window,
                   const std::vector<WindowPixel>& colours) const;
+    template <typename WindowPixel, typename Convert>
+    void DrawRunRows(const SDL_Surface& picture, const std::vector<ChangedRun>& runs, SDL_Surface& window,
+                     Convert colours) const;
 
     Letterbox letterbox_;
     std::uint32_t format_;
@@ -47,6 +52,10 @@ private:
     // Picture column of each window column of the letterbox, and picture row of each row.
     std::vector<int> columnSource_;
     std::vector<int> rowSource_;
+    // The other way round: the first window column (row) of the letterbox showing each picture
+    // column (row), and one past the last at the end.
+    std::vector<int> firstColumn_;
+    std::vector<int> firstRow_;
     // Window pixel value of each RGB565 value; only the table of the window's pixel size is filled.
     std::vector<std::uint16_t> colours16_;
     std::vector<std::uint32_t> colours32_;

@@ -211,27 +211,12 @@ bool SdlPlatform::CanDraw() const {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-std::vector<render::Rect> SdlPlatform::TakeChanges(const SDL_Surface& picture) {
-    // Our scaler pays for every window pixel it writes and sends: only the tiles that changed go
-    // out, which for animated pictures scattered over the board is a fraction of the rectangle
-    // around them. A renderer takes its texture and scales it whole anyway.
-    if (path_ == PresentPath::WindowSurface)
-        return shown_.TakeChangedTiles(picture, {0, 0, width_, height_}, kShownTile);
-    const std::optional<render::Rect> changed = shown_.TakeChanges(picture);
-    if (!changed) return {};
-    return {*changed};
-}
-
 void SdlPlatform::Present(const render::BackSurface& picture) {
     if (!window_ || picture.Width() != width_ || picture.Height() != height_) return;
-    const std::vector<render::Rect> changed = TakeChanges(picture.Raw());
-    if (!CanDraw()) {
-        // Kept for when the window shows again; until then nothing of it is on screen.
-        shown_.Forget();
-        return;
-    }
-    // An unchanged picture is already on screen; sending it again would only cost time.
-    if (!changed.empty()) Send(picture.Raw(), changed);
+    if (path_ == PresentPath::Renderer)
+        PresentThroughRenderer(picture.Raw());
+    else
+        PresentOnWindowSurface(picture.Raw());
     // SDL waits up to a tenth of a second for a window manager to answer the request, the whole
     // of it where none runs. Made after the first picture, the wait no longer delays it; the
     // window already covers the desktop, so without a window manager nothing changes on screen.
@@ -241,13 +226,6 @@ void SdlPlatform::Present(const render::BackSurface& picture) {
     }
 }
 
-void SdlPlatform::Send(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
-    if (path_ == PresentPath::Renderer)
-        PresentThroughRenderer(picture, changed);
-    else
-        PresentOnWindowSurface(picture, changed);
-}
-
 void SdlPlatform::ShowAgain() {
     const SDL_Surface* last = shown_.Last();
     if (last == nullptr || !CanDraw()) {
@@ -255,14 +233,30 @@ void SdlPlatform::ShowAgain() {
         shown_.Forget();
         return;
     }
-    Send(*last, {{0, 0, width_, height_}});
+    if (path_ == PresentPath::Renderer) {
+        SendThroughRenderer(*last, {0, 0, width_, height_});
+        return;
+    }
+    SDL_Surface* surface = UsableWindowSurface();
+    if (surface == nullptr) return;
+    SendWholeOnWindowSurface(*last, *surface);
 }
 
-void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
-    for (const render::Rect& rect : changed) {
-        const SDL_Rect area = ToSdl(rect);
-        SDL_UpdateTexture(texture_.get(), &area, render::PixelRow(picture, rect.top) + rect.left, picture.pitch);
+void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture) {
+    // The picture is taken even when it cannot be shown now: it is what the screen gets back.
+    const std::optional<render::Rect> changed = shown_.TakeChanges(picture);
+    if (!CanDraw()) {
+        shown_.Forget();
+        return;
     }
+    // An unchanged picture is already on screen; sending it again would only cost time.
+    if (changed) SendThroughRenderer(picture, *changed);
+}
+
+void SdlPlatform::SendThroughRenderer(const SDL_Surface& picture, const render::Rect& changed) {
+    // The renderer scales its texture whole anyway: only the texture is updated in part.
+    const SDL_Rect area = ToSdl(changed);
+    SDL_UpdateTexture(texture_.get(), &area, render::PixelRow(picture, changed.top) + changed.left, picture.pitch);
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
@@ -272,27 +266,47 @@ void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture, const std::
     SDL_RenderPresent(renderer_.get());
 }
 
-void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr || !render::WindowScaler::Supports(*surface->format)) {
+void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture) {
+    // Our scaler pays for every window pixel it writes: only the changed stretches of each row are
+    // scaled, which for animated pictures scattered over the board is a fraction of any rectangle
+    // around them. They are sent as a few rectangles, as each one sent costs a request to the
+    // display server.
+    const bool whole = shown_.Lost();
+    const std::vector<render::ChangedRun> runs = shown_.TakeChangedRuns(picture, {0, 0, width_, height_}, kChangeChunk);
+    if (!CanDraw()) {
+        // Kept for when the window shows again; until then nothing of it is on screen.
         shown_.Forget();
         return;
     }
-    bool whole = changed.size() == 1 && changed.front().width == width_ && changed.front().height == height_;
-    if (!scaler_ || !scaler_->Fits(*surface)) {
-        // A resized window has a new surface, its bars included, and nothing of the old picture.
-        scaler_.emplace(render::Letterbox(width_, height_, surface->w, surface->h), *surface->format);
-        whole = true;
-    }
-    // Window surfaces are never run-length encoded, so they need no lock.
-    if (whole) {
-        scaler_->DrawAll(picture, *surface);
-        const SDL_Rect all{0, 0, surface->w, surface->h};
-        SDL_UpdateWindowSurfaceRects(window_.get(), &all, 1);
+    if (runs.empty()) return;
+    SDL_Surface* surface = UsableWindowSurface();
+    if (surface == nullptr) return;
+    if (whole || !scaler_ || !scaler_->Fits(*surface)) {
+        SendWholeOnWindowSurface(picture, *surface);
         return;
     }
-    const std::vector<SDL_Rect> sent = scaler_->DrawAreas(picture, changed, *surface);
+    // Window surfaces are never run-length encoded, so they need no lock.
+    scaler_->DrawRuns(picture, runs, *surface);
+    const std::vector<SDL_Rect> sent = scaler_->WindowAreas(render::CoverRuns(runs, kSendBand, kSendGap));
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), sent.data(), static_cast<int>(sent.size()));
+}
+
+SDL_Surface* SdlPlatform::UsableWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr || !render::WindowScaler::Supports(*surface->format)) {
+        shown_.Forget();
+        return nullptr;
+    }
+    return surface;
+}
+
+void SdlPlatform::SendWholeOnWindowSurface(const SDL_Surface& picture, SDL_Surface& surface) {
+    // A resized window has a new surface, its bars included, and nothing of the old picture.
+    if (!scaler_ || !scaler_->Fits(surface))
+        scaler_.emplace(render::Letterbox(width_, height_, surface.w, surface.h), *surface.format);
+    scaler_->DrawAll(picture, surface);
+    const SDL_Rect all{0, 0, surface.w, surface.h};
+    SDL_UpdateWindowSurfaceRects(window_.get(), &all, 1);
 }
 
 void SdlPlatform::HideSystemPointer() { SDL_ShowCursor(SDL_DISABLE); }

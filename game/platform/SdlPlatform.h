@@ -69,17 +69,22 @@ private:
     std::optional<PresentPath> MakeRenderer();
     bool WindowSurfaceUsable();
     bool MakeTexture();
-    // Takes the picture into shown_ and gives the rectangles of it the chosen path must send.
-    std::vector<render::Rect> TakeChanges(const SDL_Surface& picture);
-    // Sends the picture's changed rectangles to the screen by the chosen path.
-    void Send(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
-    void PresentThroughRenderer(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
-    void PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
+    // Each takes the picture into shown_ and sends what changed by its path.
+    void PresentThroughRenderer(const SDL_Surface& picture);
+    void PresentOnWindowSurface(const SDL_Surface& picture);
+    void SendThroughRenderer(const SDL_Surface& picture, const render::Rect& changed);
+    // The window's surface when the scaler can draw on it; else null, and nothing is known of
+    // the screen.
+    SDL_Surface* UsableWindowSurface();
+    void SendWholeOnWindowSurface(const SDL_Surface& picture, SDL_Surface& surface);
     // The screen lost the picture: sends the last one shown again, whole.
     void ShowAgain();
 
-    // Side of the square tiles, in picture pixels, in which changes go to the window surface.
-    static constexpr int kShownTile = 8;
+    // Width in picture pixels of the pieces in which changed rows are found and scaled, and the
+    // bands of rows and the gaps within them over which the changes join to go out together.
+    static constexpr int kChangeChunk = 8;
+    static constexpr int kSendBand = 16;
+    static constexpr int kSendGap = 16;
 
     std::string title_;
     // SDL's framebuffer-acceleration setting from the environment, when given.

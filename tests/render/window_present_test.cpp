@@ -124,28 +124,51 @@ TEST(ShownPictureTest, AFrameReportsTheRectangleAroundWhatChanged) {
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{0, 0, 10, 8})) << "the screen was lost";
 }
 
-TEST(ShownPictureTest, AFrameDrawnInsideARectangleReportsTheTilesThatChanged) {
+TEST(ShownPictureTest, AFrameDrawnInsideARectangleReportsTheRunsAndTilesThatChanged) {
     BackSurface frame(40, 20);
     frame.FillColor(0x1111);
     ShownPicture shown;
     shown.Reset(40, 20);
     const Rect within{5, 2, 30, 16};
-    EXPECT_EQ(shown.TakeChangedTiles(frame.Raw(), within, 8), (std::vector<Rect>{within})) << "nothing shown yet";
-    EXPECT_TRUE(shown.TakeChangedTiles(frame.Raw(), within, 8).empty()) << "the same frame again";
+    EXPECT_TRUE(shown.Lost());
+    EXPECT_EQ(shown.TakeChangedRuns(frame.Raw(), within, 8).size(), 16u) << "nothing shown yet: every row, whole";
+    EXPECT_FALSE(shown.Lost());
+    EXPECT_TRUE(shown.TakeChangedRuns(frame.Raw(), within, 8).empty()) << "the same frame again";
 
-    // Tiles of 8 x 8 from the frame's corner, cut to within: neighbours along a row join.
+    // Chunks of 8 pixels from the frame's left edge, cut to within; neighbours along a row join.
     PixelRow(frame.Raw(), 3)[6] = 0x2222;
+    PixelRow(frame.Raw(), 3)[9] = 0x2222;
     PixelRow(frame.Raw(), 5)[9] = 0x2222;
+    PixelRow(frame.Raw(), 5)[25] = 0x2222;
     PixelRow(frame.Raw(), 9)[33] = 0x2222;
     PixelRow(frame.Raw(), 17)[20] = 0x2222;
+    EXPECT_EQ(shown.TakeChangedRuns(frame.Raw(), within, 8),
+              (std::vector<ChangedRun>{{3, 5, 16}, {5, 8, 16}, {5, 24, 32}, {9, 32, 35}, {17, 16, 24}}));
+    EXPECT_TRUE(shown.TakeChangedRuns(frame.Raw(), within, 8).empty()) << "the changes were taken";
+
+    // As tiles, each over the rows of the changes it holds.
+    PixelRow(frame.Raw(), 3)[6] = 0x3333;
+    PixelRow(frame.Raw(), 5)[9] = 0x3333;
+    PixelRow(frame.Raw(), 9)[33] = 0x3333;
+    PixelRow(frame.Raw(), 17)[20] = 0x3333;
     EXPECT_EQ(shown.TakeChangedTiles(frame.Raw(), within, 8),
-              (std::vector<Rect>{{5, 2, 11, 6}, {32, 8, 3, 8}, {16, 16, 8, 2}}));
-    EXPECT_TRUE(shown.TakeChangedTiles(frame.Raw(), within, 8).empty()) << "the changes were taken";
+              (std::vector<Rect>{{5, 3, 11, 3}, {32, 9, 3, 1}, {16, 17, 8, 1}}));
 
     // What lies outside within is neither looked at nor taken.
-    PixelRow(frame.Raw(), 0)[0] = 0x3333;
-    EXPECT_TRUE(shown.TakeChangedTiles(frame.Raw(), within, 8).empty());
+    PixelRow(frame.Raw(), 0)[0] = 0x4444;
+    EXPECT_TRUE(shown.TakeChangedRuns(frame.Raw(), within, 8).empty());
     EXPECT_EQ(shown.TakeChanges(frame.Raw()), (Rect{0, 0, 1, 1}));
+}
+
+TEST(CoverRunsTest, JoinsRunsWithinABandAcrossSmallGaps) {
+    const std::vector<ChangedRun> runs = {{0, 10, 20}, {1, 40, 50}, {3, 22, 30}, {4, 0, 2}, {5, 100, 110}};
+    EXPECT_EQ(CoverRuns(runs, 4, 0), (std::vector<Rect>{{10, 0, 10, 4}, {22, 0, 8, 4}, {40, 0, 10, 4}, {0, 4, 2, 2},
+                                                        {100, 4, 10, 2}}));
+    EXPECT_EQ(CoverRuns(runs, 4, 2), (std::vector<Rect>{{10, 0, 20, 4}, {40, 0, 10, 4}, {0, 4, 2, 2}, {100, 4, 10, 2}}));
+    EXPECT_EQ(CoverRuns(runs, 8, 100), (std::vector<Rect>{{0, 0, 110, 6}}));
+    // Runs that overlap join too.
+    EXPECT_EQ(CoverRuns({{0, 5, 9}, {0, 2, 6}, {1, 8, 12}}, 8, 0), (std::vector<Rect>{{2, 0, 10, 2}}));
+    EXPECT_TRUE(CoverRuns({}, 8, 0).empty());
 }
 
 struct SurfaceFree {
@@ -259,25 +282,28 @@ TEST(WindowScalerTest, AChangedRectangleRedrawsOnlyTheWindowPixelsShowingIt) {
     }
 }
 
-// A frame sent as the tiles that changed leaves the window exactly as a whole redraw would, and
+// A frame sent as the runs that changed leaves the window exactly as a whole redraw would, and
 // only the window rectangles handed back were written.
-TEST(WindowScalerTest, ChangedTilesSentAloneGiveTheWholeRedraw) {
+TEST(WindowScalerTest, ChangedRunsSentAloneGiveTheWholeRedraw) {
     struct Case {
         const char* what;
         std::vector<Rect> changes;  // logical rectangles painted with a new colour
-        int tile;
+        int chunk;
+        int band;
+        int gap;
         std::size_t sent;  // window rectangles handed back when scaling up
     };
     const Case cases[] = {
-        {"nothing changed", {}, 8, 0},
-        {"one pixel", {{17, 9, 1, 1}}, 8, 1},
-        {"two tiles side by side join", {{14, 3, 4, 2}}, 8, 1},
-        {"one change across three bands", {{30, 5, 3, 18}}, 8, 3},
-        {"scattered changes", {{0, 0, 2, 2}, {40, 20, 3, 3}, {77, 57, 3, 3}}, 8, 3},
-        {"two changes in a band, a gap between", {{1, 1, 2, 2}, {60, 4, 2, 2}}, 8, 2},
-        {"ragged last tiles at the edges", {{78, 58, 2, 2}}, 16, 1},
-        {"tiles of one pixel", {{10, 10, 2, 1}, {13, 10, 1, 1}}, 1, 2},
-        {"everything", {{0, 0, 80, 60}}, 16, 4},
+        {"nothing changed", {}, 8, 8, 0, 0},
+        {"one pixel", {{17, 9, 1, 1}}, 8, 8, 0, 1},
+        {"two chunks side by side join", {{14, 3, 4, 2}}, 8, 8, 0, 1},
+        {"one change across three bands", {{30, 5, 3, 18}}, 8, 8, 0, 3},
+        {"scattered changes", {{0, 0, 2, 2}, {40, 20, 3, 3}, {77, 57, 3, 3}}, 8, 8, 0, 3},
+        {"two changes in a band, a gap between", {{1, 1, 2, 2}, {60, 4, 2, 2}}, 8, 8, 0, 2},
+        {"the same, the gap bridged", {{1, 1, 2, 2}, {60, 4, 2, 2}}, 8, 8, 60, 1},
+        {"ragged last chunks at the edges", {{78, 58, 2, 2}}, 16, 16, 0, 1},
+        {"chunks of one pixel", {{10, 10, 2, 1}, {13, 10, 1, 1}}, 1, 1, 0, 2},
+        {"everything", {{0, 0, 80, 60}}, 16, 16, 0, 4},
     };
     const int sizes[][2] = {{192, 108}, {137, 77}, {64, 48}};
     for (const std::uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB565}) {
@@ -291,7 +317,7 @@ TEST(WindowScalerTest, ChangedTilesSentAloneGiveTheWholeRedraw) {
                 const Rect whole{0, 0, 80, 60};
                 WindowSurface window = MakeWindowSurface(size[0], size[1], format);
                 const WindowScaler scaler(Letterbox(80, 60, size[0], size[1]), *window->format);
-                ASSERT_EQ(shown.TakeChangedTiles(picture.Raw(), whole, c.tile), std::vector<Rect>{whole}) << label;
+                ASSERT_EQ(shown.TakeChangedRuns(picture.Raw(), whole, c.chunk).size(), 60u) << label;
                 scaler.DrawAll(picture.Raw(), *window);
 
                 for (const Rect& change : c.changes) {
@@ -307,10 +333,11 @@ TEST(WindowScalerTest, ChangedTilesSentAloneGiveTheWholeRedraw) {
                 WindowSurface marked = MakeWindowSurface(size[0], size[1], format);
                 SDL_FillRect(marked.get(), nullptr, untouched);
 
-                const std::vector<Rect> tiles = shown.TakeChangedTiles(picture.Raw(), whole, c.tile);
-                const std::vector<SDL_Rect> sent = scaler.DrawAreas(picture.Raw(), tiles, *marked);
-                scaler.DrawAreas(picture.Raw(), tiles, *window);
-                // Scaled down, a tile of picture rows no window row shows sends nothing.
+                const std::vector<ChangedRun> runs = shown.TakeChangedRuns(picture.Raw(), whole, c.chunk);
+                const std::vector<SDL_Rect> sent = scaler.WindowAreas(CoverRuns(runs, c.band, c.gap));
+                scaler.DrawRuns(picture.Raw(), runs, *marked);
+                scaler.DrawRuns(picture.Raw(), runs, *window);
+                // Scaled down, a band of picture rows no window row shows sends nothing.
                 if (size[0] >= 80)
                     EXPECT_EQ(sent.size(), c.sent) << label;
                 else
