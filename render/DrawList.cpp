@@ -105,15 +105,19 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
     const auto& now = after.Ops();
     if (old.size() != now.size()) return std::nullopt;
     std::vector<Rect> areas;
+    std::optional<Rect> around;
     std::size_t changed = 0;
     for (std::size_t k = 0; k < old.size(); ++k) {
         if (old[k] == now[k]) continue;
         const auto was = AreaOf(old[k]);
         const auto is = AreaOf(now[k]);
-        if (!was || !is || ++changed > maxChanged) return std::nullopt;
+        if (!was || !is) return std::nullopt;
+        around = Join(around.value_or(*was), Join(*was, *is));
+        if (++changed > maxChanged) continue;
         AddJoined(areas, *was);
         AddJoined(areas, *is);
     }
+    if (changed > maxChanged) return std::vector<Rect>{*around};
     return areas;
 }
 

@@ -92,8 +92,9 @@ private:
 
 // Where the pictures of two lists can differ, when they hold the same operations but for blits
 // that read other pixels or put them elsewhere: the rectangles those blits cover in either list,
-// overlapping ones joined. Nothing when the lists differ otherwise, or in more than maxChanged
-// operations; then only a whole replay tells.
+// overlapping ones joined; past maxChanged such blits, the one rectangle around them all, as
+// finding and joining so many would cost more than it saves. Nothing when the lists differ
+// otherwise; then only a whole replay tells.
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after, std::size_t maxChanged);
 
 }  // namespace velkaris::render

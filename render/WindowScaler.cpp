@@ -9,6 +9,10 @@
 namespace velkaris::render {
 namespace {
 
+// Runs whose window memory is asked for ahead of drawing them, and the size of a cache line.
+constexpr std::size_t kPrefetchAhead = 6;
+constexpr std::ptrdiff_t kCacheLine = 64;
+
 // 5 or 6 bits widened to 8 by repeating the top bits, so full intensity stays full (31 -> 255).
 std::uint8_t Widen5(unsigned value) { return static_cast<std::uint8_t>((value << 3) | (value >> 2)); }
 std::uint8_t Widen6(unsigned value) { return static_cast<std::uint8_t>((value << 2) | (value >> 4)); }
@@ -146,16 +150,38 @@ void WindowScaler::DrawRunRows(const SDL_Surface& picture, const std::vector<Cha
     const Rect& box = letterbox_.Picture();
     const int logicalWidth = letterbox_.LogicalWidth();
     const int logicalHeight = letterbox_.LogicalHeight();
-    for (const ChangedRun& run : runs) {
-        if (run.y < 0 || run.y >= logicalHeight) continue;
+    // The window rectangle a run is drawn into: columns [left, left + width) of rows [top, top +
+    // rows), counted from the letterbox's corner; empty for a run no window pixel shows.
+    const auto windowArea = [&](const ChangedRun& run) {
+        if (run.y < 0 || run.y >= logicalHeight) return Rect{};
         const int runLeft = std::clamp(run.left, 0, logicalWidth);
         const int runRight = std::clamp(run.right, runLeft, logicalWidth);
         const int left = firstColumn_[static_cast<std::size_t>(runLeft)];
-        const int width = firstColumn_[static_cast<std::size_t>(runRight)] - left;
         const int top = firstRow_[static_cast<std::size_t>(run.y)];
-        const int rows = firstRow_[static_cast<std::size_t>(run.y) + 1] - top;
+        return Rect{left, top, firstColumn_[static_cast<std::size_t>(runRight)] - left,
+                    firstRow_[static_cast<std::size_t>(run.y) + 1] - top};
+    };
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        // The window surface is written only where the picture changed, a few times a second, so
+        // its memory is seldom in the cache: asking for the lines of a run a few runs ahead lets
+        // their fetches overlap instead of waiting for each in turn.
+        if (index + kPrefetchAhead < runs.size()) {
+            const Rect ahead = windowArea(runs[index + kPrefetchAhead]);
+            for (int row = ahead.top; row < ahead.top + ahead.height; ++row) {
+                const auto* line = reinterpret_cast<const char*>(WindowRow<WindowPixel>(window, box.top + row) +
+                                                                 box.left + ahead.left);
+                const auto bytes = static_cast<std::ptrdiff_t>(ahead.width) * static_cast<std::ptrdiff_t>(sizeof(WindowPixel));
+                for (std::ptrdiff_t byte = 0; byte < bytes; byte += kCacheLine) __builtin_prefetch(line + byte, 1);
+                if (bytes > 0) __builtin_prefetch(line + bytes - 1, 1);
+            }
+        }
+        const Rect area = windowArea(runs[index]);
+        const int left = area.left;
+        const int width = area.width;
+        const int top = area.top;
+        const int rows = area.height;
         if (width <= 0 || rows <= 0) continue;
-        const Pixel565* in = PixelRow(picture, run.y);
+        const Pixel565* in = PixelRow(picture, runs[index].y);
         const int* columns = columnSource_.data() + left;
         WindowPixel* out = WindowRow<WindowPixel>(window, box.top + top) + box.left + left;
         if (rows == 1) {

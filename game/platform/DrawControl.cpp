@@ -5,8 +5,8 @@
 namespace velkaris::game {
 namespace {
 
-// Past this many changed pictures a frame is drawn in full: finding and joining their areas
-// would cost more than it saves, and they cover most of the screen anyway.
+// Past this many changed pictures a frame is drawn inside the one rectangle around them all:
+// finding and joining their areas would cost more than it saves.
 constexpr std::size_t kMostChangedPictures = 48;
 
 }  // namespace
@@ -125,14 +125,16 @@ void DrawControl::PresentFrame() {
         ++framesAlreadyShown_;
         return;
     }
-    DrawFrame();
-    platform_.Present(back_);
+    if (const auto changed = DrawFrame())
+        platform_.PresentChanged(back_, *changed);
+    else
+        platform_.Present(back_);
     std::swap(frame_, shown_);
     shownKnown_ = true;
     ++framesDrawn_;
 }
 
-void DrawControl::DrawFrame() {
+std::optional<std::vector<render::Rect>> DrawControl::DrawFrame() {
     const render::TextPainter drawText = [this](render::BackSurface& dest, const render::TextOp& text) {
         text_.Draw(dest, text.x, text.y, text.text, text.color, text.pointSize);
     };
@@ -146,6 +148,7 @@ void DrawControl::DrawFrame() {
     } else {
         frame_.Replay(back_, drawText);
     }
+    return changed;
 }
 
 }  // namespace velkaris::game

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -96,7 +97,8 @@ private:
     void ForgetShown() noexcept;
     // Brings the back surface from the picture of shown_ to that of frame_: only where they
     // differ when the back surface holds shown_'s picture and that is cheaper, else in full.
-    void DrawFrame();
+    // Gives the rectangles drawn, outside which nothing changed, or nothing when drawn in full.
+    std::optional<std::vector<render::Rect>> DrawFrame();
 
     Platform& platform_;
     int width_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velkaris::assets {
 class SoundDevice;
@@ -13,6 +14,7 @@ class SoundDevice;
 
 namespace velkaris::render {
 class BackSurface;
+struct Rect;
 }
 
 namespace velkaris::game {
@@ -40,6 +42,12 @@ public:
     virtual bool CanDraw() const = 0;
     // Shows the picture; nothing while it cannot draw.
     virtual void Present(const render::BackSurface& picture) = 0;
+    // The same for a picture that differs from the one presented last only inside the changed
+    // rectangles, so that the rest need not be looked at.
+    virtual void PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) {
+        static_cast<void>(changed);
+        Present(picture);
+    }
     // No system pointer over the display: the game draws its own.
     virtual void HideSystemPointer() = 0;
 

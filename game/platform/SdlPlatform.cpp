@@ -212,11 +212,16 @@ bool SdlPlatform::CanDraw() const {
 }
 
 void SdlPlatform::Present(const render::BackSurface& picture) {
+    PresentChanged(picture, {{0, 0, picture.Width(), picture.Height()}});
+}
+
+void SdlPlatform::PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) {
     if (!window_ || picture.Width() != width_ || picture.Height() != height_) return;
+    // A renderer takes its texture and scales it whole anyway.
     if (path_ == PresentPath::Renderer)
         PresentThroughRenderer(picture.Raw());
     else
-        PresentOnWindowSurface(picture.Raw());
+        PresentOnWindowSurface(picture.Raw(), changed);
     // SDL waits up to a tenth of a second for a window manager to answer the request, the whole
     // of it where none runs. Made after the first picture, the wait no longer delays it; the
     // window already covers the desktop, so without a window manager nothing changes on screen.
@@ -266,13 +271,20 @@ void SdlPlatform::SendThroughRenderer(const SDL_Surface& picture, const render::
     SDL_RenderPresent(renderer_.get());
 }
 
-void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture) {
+void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
     // Our scaler pays for every window pixel it writes: only the changed stretches of each row are
     // scaled, which for animated pictures scattered over the board is a fraction of any rectangle
     // around them. They are sent as a few rectangles, as each one sent costs a request to the
     // display server.
     const bool whole = shown_.Lost();
-    const std::vector<render::ChangedRun> runs = shown_.TakeChangedRuns(picture, {0, 0, width_, height_}, kChangeChunk);
+    std::vector<render::ChangedRun> runs;
+    std::vector<render::Rect> covers;
+    for (const render::Rect& area : changed) {
+        const std::vector<render::ChangedRun> inArea = shown_.TakeChangedRuns(picture, area, kChangeChunk);
+        const std::vector<render::Rect> areaCovers = render::CoverRuns(inArea, kSendBand, kSendGap);
+        runs.insert(runs.end(), inArea.begin(), inArea.end());
+        covers.insert(covers.end(), areaCovers.begin(), areaCovers.end());
+    }
     if (!CanDraw()) {
         // Kept for when the window shows again; until then nothing of it is on screen.
         shown_.Forget();
@@ -287,7 +299,7 @@ void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture) {
     }
     // Window surfaces are never run-length encoded, so they need no lock.
     scaler_->DrawRuns(picture, runs, *surface);
-    const std::vector<SDL_Rect> sent = scaler_->WindowAreas(render::CoverRuns(runs, kSendBand, kSendGap));
+    const std::vector<SDL_Rect> sent = scaler_->WindowAreas(covers);
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), sent.data(), static_cast<int>(sent.size()));
 }
 

@@ -38,6 +38,7 @@ public:
     void FinalizeDisplay() override;
     bool CanDraw() const override;
     void Present(const render::BackSurface& picture) override;
+    void PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) override;
     void HideSystemPointer() override;
     PointerPoint PointerPosition() override;
     void ShowMessage(MessageKind kind, std::string_view text) override;
@@ -71,7 +72,7 @@ private:
     bool MakeTexture();
     // Each takes the picture into shown_ and sends what changed by its path.
     void PresentThroughRenderer(const SDL_Surface& picture);
-    void PresentOnWindowSurface(const SDL_Surface& picture);
+    void PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
     void SendThroughRenderer(const SDL_Surface& picture, const render::Rect& changed);
     // The window's surface when the scaler can draw on it; else null, and nothing is known of
     // the screen.
@@ -83,8 +84,8 @@ private:
     // Width in picture pixels of the pieces in which changed rows are found and scaled, and the
     // bands of rows and the gaps within them over which the changes join to go out together.
     static constexpr int kChangeChunk = 8;
-    static constexpr int kSendBand = 16;
-    static constexpr int kSendGap = 16;
+    static constexpr int kSendBand = 32;
+    static constexpr int kSendGap = 32;
 
     std::string title_;
     // SDL's framebuffer-acceleration setting from the environment, when given.

@@ -10,13 +10,16 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/platform/MissingDisplay.h"
 #include "render/Letterbox.h"
 #include "render/Rgb565.h"
 #include "render/Surface.h"
+#include "render/WindowScaler.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -245,6 +248,40 @@ TEST_F(SdlPlatformTest, AWindowThatLostItsPictureGetsTheLastOneAgain) {
         ExpectShows(window, green, "resized");
         EXPECT_EQ(windows.Count(), 1u);
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+}
+
+// A picture said to change only inside some rectangles shows as the whole picture would.
+TEST_F(SdlPlatformTest, APictureChangedInsideRectanglesShowsWhole) {
+    SdlPlatform platform("Velkaris 2");
+    ShownWindows windows;
+    platform.InitializeDisplay(800, 600, 16);
+    SDL_Window* window = windows.Last();
+    ASSERT_NE(window, nullptr);
+    render::BackSurface picture(800, 600);
+    Paint(picture, {255, 0, 0, 255});
+    platform.Present(picture);
+    RunQueuedEvents(platform);
+
+    const std::vector<render::Rect> changed = {{100, 100, 50, 40}, {600, 0, 200, 30}, {300, 550, 1, 1}};
+    for (const render::Rect& area : changed) {
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x)
+                render::PixelRow(picture.Raw(), y)[x] = static_cast<render::Pixel565>((x * 7 + y * 13) & 0xFFFF);
+        }
+    }
+    platform.PresentChanged(picture, changed);
+
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    const render::WindowScaler scaler(render::Letterbox(800, 600, shown->w, shown->h), *shown->format);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> expected(
+        SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format), &SDL_FreeSurface);
+    ASSERT_NE(expected, nullptr);
+    scaler.DrawAll(picture.Raw(), *expected);
+    for (int y = 0; y < shown->h; ++y) {
+        for (int x = 0; x < shown->w; ++x)
+            ASSERT_EQ(WindowPixel(*shown, x, y), WindowPixel(*expected, x, y)) << x << ", " << y;
     }
 }
 

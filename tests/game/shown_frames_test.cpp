@@ -231,6 +231,35 @@ TEST(ShownFramesTest, PlayShowsWhatAFullRedrawShowsAndDrawsOnlyTheFramesThatChan
     EXPECT_GT(games.FramesDrawnInPart(), 20);
 }
 
+// Every inner cell of a 15 x 15 board animates: far more pictures change at each step than are
+// worth finding one by one, so the step is drawn inside the rectangle around them all.
+TEST(ShownFramesTest, AFullBoardOfAnimatedPiecesIsDrawnInsideTheRectangleAroundThem) {
+    std::vector<std::string> rows(15, std::string(15, '*'));
+    for (std::size_t k = 0; k < 15; ++k) rows[0][k] = rows[14][k] = rows[k][0] = rows[k][14] = '#';
+    rows[7][7] = 'a';
+    const std::vector<std::string_view> level(rows.begin(), rows.end());
+    TwinGames games(GameHarness::Setup{.levels = {{"full.tvm", level}}});
+    games.Start();
+    games.Frames(2);
+    games.Click();
+    games.Frames(2);
+    games.Play("full.tvm");
+    games.PointAt({400, 100});
+    games.Frames(2);
+
+    const int inPartBefore = games.FramesDrawnInPart();
+    const int drawnBefore = games.FramesDrawn();
+    games.Frames(60);
+    EXPECT_EQ(games.FramesDrawn() - drawnBefore, 10);
+    EXPECT_EQ(games.FramesDrawnInPart() - inPartBefore, 10);
+
+    // Scrolled, every picture moves.
+    games.PointAt({0, 300});
+    games.Frames(12);
+    games.PointAt({400, 100});
+    games.Frames(12);
+}
+
 TEST(ShownFramesTest, AFrameThatFailsIsNeverTakenForTheOneOnScreen) {
     TwinGames games;
     games.Start();

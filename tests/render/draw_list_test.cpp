@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "render/Rgb565.h"
@@ -79,6 +80,26 @@ TEST(DrawListTest, ListsAreEqualOnlyWhenEveryOperationReadsTheSame) {
     missing.Blit(*picture, {0, 0, 8, 4}, back, 40, 0);
     missing.Blit(*picture, {0, 0, 8, 4}, back, -8, 0);
     EXPECT_TRUE(missing.Empty());
+}
+
+TEST(DrawListTest, ChangedAreasAreWhereTheBlitsOfTwoListsDiffer) {
+    SurfacePtr picture = Picture();
+    BackSurface back(40, 30);
+    // A fill, then one blit of a 4 x 4 pattern at each x given, on row 4.
+    const auto listOf = [&](const std::vector<int>& xs, int fill) {
+        DrawList list;
+        list.Fill(static_cast<Pixel565>(fill));
+        for (const int x : xs) list.Blit(*picture, {0, 0, 4, 4}, back, x, 4);
+        return list;
+    };
+    using Areas = std::optional<std::vector<Rect>>;
+    EXPECT_EQ(ChangedAreas(listOf({1, 10}, 0), listOf({1, 10}, 0), 2), Areas(std::vector<Rect>{}));
+    EXPECT_EQ(ChangedAreas(listOf({1, 10}, 0), listOf({2, 10}, 0), 2), Areas({{1, 4, 5, 4}})) << "old and new place joined";
+    EXPECT_EQ(ChangedAreas(listOf({1, 10, 20}, 0), listOf({2, 11, 20}, 0), 2), Areas({{1, 4, 5, 4}, {10, 4, 5, 4}}));
+    EXPECT_EQ(ChangedAreas(listOf({1, 10, 20}, 0), listOf({2, 11, 21}, 0), 2), Areas({{1, 4, 24, 4}}))
+        << "past the most worth finding, the rectangle around them all";
+    EXPECT_EQ(ChangedAreas(listOf({1, 10}, 0), listOf({1, 10}, 1), 2), std::nullopt) << "another fill";
+    EXPECT_EQ(ChangedAreas(listOf({1, 10}, 0), listOf({1}, 0), 2), std::nullopt) << "another count of operations";
 }
 
 }  // namespace
