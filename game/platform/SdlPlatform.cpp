@@ -412,8 +412,10 @@ void SdlPlatform::DispatchQueued(LoopHandlers& handlers) {
 void SdlPlatform::Run(LoopHandlers& handlers) {
     FrameSchedule schedule(NowMs(), handlers.PlayClock());
     // Each fetch of events from the display costs calls to the display server, even when none
-    // came: they are fetched once per wake, by the wait itself, or before a frame that follows
-    // no wait.
+    // came. While frames run, the next step is at most a frame away: the loop sleeps until it is
+    // due and fetches what came meanwhile once, right before it, so every event is still handled
+    // before the first step after it, in the order they came. With no frames running it waits
+    // for events instead, so they are handled at once.
     bool eventsFetched = false;
     while (!handlers.Closed()) {
         DispatchQueued(handlers);
@@ -421,14 +423,15 @@ void SdlPlatform::Run(LoopHandlers& handlers) {
 
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();
         const LoopStep step = schedule.Next(NowMs(), framesRun, handlers.PlayClock());
+        if (step.action != LoopStep::Action::Wait && !eventsFetched) {
+            SDL_PumpEvents();
+            eventsFetched = true;
+            DispatchQueued(handlers);
+            if (handlers.Closed()) return;
+        }
         switch (step.action) {
             case LoopStep::Action::RunFrame:
                 // The frame samples the pointer and acts on what came before it.
-                if (!eventsFetched) {
-                    SDL_PumpEvents();
-                    DispatchQueued(handlers);
-                    if (handlers.Closed()) return;
-                }
                 handlers.Frame();
                 eventsFetched = false;
                 break;
@@ -436,6 +439,11 @@ void SdlPlatform::Run(LoopHandlers& handlers) {
                 handlers.PlayClockTick();
                 break;
             case LoopStep::Action::Wait: {
+                if (framesRun) {
+                    SDL_Delay(static_cast<Uint32>(step.waitMs));
+                    eventsFetched = false;
+                    break;
+                }
                 SDL_Event event;
                 if (SDL_WaitEventTimeout(&event, step.waitMs) == 1) Dispatch(event, handlers);
                 eventsFetched = true;
