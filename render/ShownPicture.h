@@ -15,7 +15,7 @@
 
 namespace velkaris::render {
 
-// Pixels left to right + [left, right) of row y that differ from the picture shown.
+// Columns [left, right) of row y of a picture: where it differs from the picture shown.
 struct ChangedRun {
     int y = 0;
     int left = 0;
@@ -43,7 +43,7 @@ public:
     // Every row of within, whole, when nothing was shown yet.
     std::vector<ChangedRun> TakeChangedRuns(const SDL_Surface& frame, const Rect& within, int chunk);
     // The same, as the tiles (tile x tile pixels from the frame's corner) holding a change,
-    // joined along each row of tiles.
+    // joined along each row of tiles and cut to the rows of it that changed.
     std::vector<Rect> TakeChangedTiles(const SDL_Surface& frame, const Rect& within, int tile);
 
     // The last frame taken, or null when none has been since Reset.

@@ -84,13 +84,17 @@ void WindowScaler::DrawAll(const SDL_Surface& picture, SDL_Surface& window) cons
     Draw(picture, {0, 0, letterbox_.LogicalWidth(), letterbox_.LogicalHeight()}, window);
 }
 
-Rect WindowScaler::Draw(const SDL_Surface& picture, const Rect& logical, SDL_Surface& window) const {
+Rect WindowScaler::WindowArea(const Rect& logical) const {
     // Kept inside the picture, so the column and row tables are never read past their ends.
     const int left = std::clamp(logical.left, 0, letterbox_.LogicalWidth());
     const int top = std::clamp(logical.top, 0, letterbox_.LogicalHeight());
     const int right = std::clamp(logical.left + logical.width, left, letterbox_.LogicalWidth());
     const int bottom = std::clamp(logical.top + logical.height, top, letterbox_.LogicalHeight());
-    const Rect area = letterbox_.ToWindow({left, top, right - left, bottom - top});
+    return letterbox_.ToWindow({left, top, right - left, bottom - top});
+}
+
+Rect WindowScaler::Draw(const SDL_Surface& picture, const Rect& logical, SDL_Surface& window) const {
+    const Rect area = WindowArea(logical);
     if (area.width <= 0 || area.height <= 0) return area;
     if (colours16_.empty())
         DrawRows(picture, area, window, colours32_);
@@ -102,20 +106,16 @@ Rect WindowScaler::Draw(const SDL_Surface& picture, const Rect& logical, SDL_Sur
 void WindowScaler::DrawRuns(const SDL_Surface& picture, const std::vector<ChangedRun>& runs,
                             SDL_Surface& window) const {
     if (colours16_.empty())
-        DrawRunRows<std::uint32_t>(picture, runs, window, [this](Pixel565 v) { return colours32_[v]; });
+        DrawRunRows(picture, runs, window, colours32_);
     else
-        DrawRunRows<std::uint16_t>(picture, runs, window, [this](Pixel565 v) { return colours16_[v]; });
+        DrawRunRows(picture, runs, window, colours16_);
 }
 
 std::vector<SDL_Rect> WindowScaler::WindowAreas(const std::vector<Rect>& logical) const {
     std::vector<SDL_Rect> areas;
     areas.reserve(logical.size());
     for (const Rect& area : logical) {
-        const int left = std::clamp(area.left, 0, letterbox_.LogicalWidth());
-        const int top = std::clamp(area.top, 0, letterbox_.LogicalHeight());
-        const int right = std::clamp(area.left + area.width, left, letterbox_.LogicalWidth());
-        const int bottom = std::clamp(area.top + area.height, top, letterbox_.LogicalHeight());
-        const Rect shown = letterbox_.ToWindow({left, top, right - left, bottom - top});
+        const Rect shown = WindowArea(area);
         if (shown.width > 0 && shown.height > 0) areas.push_back({shown.left, shown.top, shown.width, shown.height});
     }
     return areas;
@@ -144,9 +144,9 @@ void WindowScaler::DrawRows(const SDL_Surface& picture, const Rect& area, SDL_Su
     }
 }
 
-template <typename WindowPixel, typename Convert>
+template <typename WindowPixel>
 void WindowScaler::DrawRunRows(const SDL_Surface& picture, const std::vector<ChangedRun>& runs, SDL_Surface& window,
-                               Convert colours) const {
+                               const std::vector<WindowPixel>& colours) const {
     const Rect& box = letterbox_.Picture();
     const int logicalWidth = letterbox_.LogicalWidth();
     const int logicalHeight = letterbox_.LogicalHeight();
@@ -185,13 +185,13 @@ void WindowScaler::DrawRunRows(const SDL_Surface& picture, const std::vector<Cha
         const int* columns = columnSource_.data() + left;
         WindowPixel* out = WindowRow<WindowPixel>(window, box.top + top) + box.left + left;
         if (rows == 1) {
-            for (int x = 0; x < width; ++x) out[x] = colours(in[columns[x]]);
+            for (int x = 0; x < width; ++x) out[x] = colours[in[columns[x]]];
             continue;
         }
         // Scaled up, most picture rows show on two window rows: both are written at once, as a
         // copy call per short run would cost more than the pixels.
         WindowPixel* second = WindowRow<WindowPixel>(window, box.top + top + 1) + box.left + left;
-        for (int x = 0; x < width; ++x) out[x] = second[x] = colours(in[columns[x]]);
+        for (int x = 0; x < width; ++x) out[x] = second[x] = colours[in[columns[x]]];
         for (int row = 2; row < rows; ++row)
             std::memcpy(WindowRow<WindowPixel>(window, box.top + top + row) + box.left + left, out,
                         static_cast<std::size_t>(width) * sizeof(WindowPixel));

@@ -39,12 +39,14 @@ public:
     std::vector<SDL_Rect> WindowAreas(const std::vector<Rect>& logical) const;
 
 private:
+    // The window pixels showing the part of a logical rectangle inside the picture.
+    Rect WindowArea(const Rect& logical) const;
     template <typename WindowPixel>
     void DrawRows(const SDL_Surface& picture, const Rect& area, SDL_Surface& window,
                   const std::vector<WindowPixel>& colours) const;
-    template <typename WindowPixel, typename Convert>
+    template <typename WindowPixel>
     void DrawRunRows(const SDL_Surface& picture, const std::vector<ChangedRun>& runs, SDL_Surface& window,
-                     Convert colours) const;
+                     const std::vector<WindowPixel>& colours) const;
 
     Letterbox letterbox_;
     std::uint32_t format_;
