@@ -44,8 +44,7 @@ public:
     virtual void Present(const render::BackSurface& picture) = 0;
     // The same for a picture that differs from the one presented last only inside the changed
     // rectangles, so that the rest need not be looked at.
-    virtual void PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) {
-        static_cast<void>(changed);
+    virtual void PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& /*changed*/) {
         Present(picture);
     }
     // No system pointer over the display: the game draws its own.
