@@ -57,9 +57,11 @@ private:
     SurfacePtr copy_;
 };
 
-// Rectangles covering the runs (rows from 0, in row order), few enough to send one by one: in
-// each band of `band` rows from the top, the runs' stretches joined where at most `gap` pixels
-// apart, each over the rows of the band that hold a run. No two of them overlap.
+// Rectangles covering the runs, few enough to send one by one: runs that follow each other in
+// one band of `band` rows from the top (rows from 0) have their stretches joined where at most
+// `gap` pixels apart, each over the rows of the band that hold a run. Runs in row order, as a
+// picture's search gives them, get no two rectangles that overlap; runs of several disjoint
+// rectangles of a picture, one after the other, neither.
 std::vector<Rect> CoverRuns(const std::vector<ChangedRun>& runs, int band, int gap);
 
 }  // namespace velkaris::render

@@ -90,7 +90,11 @@ Rect WindowScaler::WindowArea(const Rect& logical) const {
     const int top = std::clamp(logical.top, 0, letterbox_.LogicalHeight());
     const int right = std::clamp(logical.left + logical.width, left, letterbox_.LogicalWidth());
     const int bottom = std::clamp(logical.top + logical.height, top, letterbox_.LogicalHeight());
-    return letterbox_.ToWindow({left, top, right - left, bottom - top});
+    const Rect& box = letterbox_.Picture();
+    const int windowLeft = firstColumn_[static_cast<std::size_t>(left)];
+    const int windowTop = firstRow_[static_cast<std::size_t>(top)];
+    return {box.left + windowLeft, box.top + windowTop, firstColumn_[static_cast<std::size_t>(right)] - windowLeft,
+            firstRow_[static_cast<std::size_t>(bottom)] - windowTop};
 }
 
 Rect WindowScaler::Draw(const SDL_Surface& picture, const Rect& logical, SDL_Surface& window) const {
@@ -150,15 +154,15 @@ void WindowScaler::DrawRunRows(const SDL_Surface& picture, const std::vector<Cha
     const Rect& box = letterbox_.Picture();
     const int logicalWidth = letterbox_.LogicalWidth();
     const int logicalHeight = letterbox_.LogicalHeight();
-    // The window rectangle a run is drawn into: columns [left, left + width) of rows [top, top +
-    // rows), counted from the letterbox's corner; empty for a run no window pixel shows.
+    // What WindowArea gives for the run's row, with no more than a run needs: this is worked out
+    // twice for each of thousands of runs a frame.
     const auto windowArea = [&](const ChangedRun& run) {
         if (run.y < 0 || run.y >= logicalHeight) return Rect{};
         const int runLeft = std::clamp(run.left, 0, logicalWidth);
         const int runRight = std::clamp(run.right, runLeft, logicalWidth);
         const int left = firstColumn_[static_cast<std::size_t>(runLeft)];
         const int top = firstRow_[static_cast<std::size_t>(run.y)];
-        return Rect{left, top, firstColumn_[static_cast<std::size_t>(runRight)] - left,
+        return Rect{box.left + left, box.top + top, firstColumn_[static_cast<std::size_t>(runRight)] - left,
                     firstRow_[static_cast<std::size_t>(run.y) + 1] - top};
     };
     for (std::size_t index = 0; index < runs.size(); ++index) {
@@ -167,34 +171,29 @@ void WindowScaler::DrawRunRows(const SDL_Surface& picture, const std::vector<Cha
         // their fetches overlap instead of waiting for each in turn.
         if (index + kPrefetchAhead < runs.size()) {
             const Rect ahead = windowArea(runs[index + kPrefetchAhead]);
-            for (int row = ahead.top; row < ahead.top + ahead.height; ++row) {
-                const auto* line = reinterpret_cast<const char*>(WindowRow<WindowPixel>(window, box.top + row) +
-                                                                 box.left + ahead.left);
-                const auto bytes = static_cast<std::ptrdiff_t>(ahead.width) * static_cast<std::ptrdiff_t>(sizeof(WindowPixel));
+            const auto bytes = static_cast<std::ptrdiff_t>(ahead.width) * static_cast<std::ptrdiff_t>(sizeof(WindowPixel));
+            for (int row = ahead.top; row < ahead.top + ahead.height && bytes > 0; ++row) {
+                const auto* line = reinterpret_cast<const char*>(WindowRow<WindowPixel>(window, row) + ahead.left);
                 for (std::ptrdiff_t byte = 0; byte < bytes; byte += kCacheLine) __builtin_prefetch(line + byte, 1);
-                if (bytes > 0) __builtin_prefetch(line + bytes - 1, 1);
+                __builtin_prefetch(line + bytes - 1, 1);
             }
         }
         const Rect area = windowArea(runs[index]);
-        const int left = area.left;
-        const int width = area.width;
-        const int top = area.top;
-        const int rows = area.height;
-        if (width <= 0 || rows <= 0) continue;
+        if (area.width <= 0 || area.height <= 0) continue;
         const Pixel565* in = PixelRow(picture, runs[index].y);
-        const int* columns = columnSource_.data() + left;
-        WindowPixel* out = WindowRow<WindowPixel>(window, box.top + top) + box.left + left;
-        if (rows == 1) {
-            for (int x = 0; x < width; ++x) out[x] = colours[in[columns[x]]];
+        const int* columns = columnSource_.data() + (area.left - box.left);
+        const auto rowBytes = static_cast<std::size_t>(area.width) * sizeof(WindowPixel);
+        WindowPixel* out = WindowRow<WindowPixel>(window, area.top) + area.left;
+        if (area.height == 1) {
+            for (int x = 0; x < area.width; ++x) out[x] = colours[in[columns[x]]];
             continue;
         }
         // Scaled up, most picture rows show on two window rows: both are written at once, as a
         // copy call per short run would cost more than the pixels.
-        WindowPixel* second = WindowRow<WindowPixel>(window, box.top + top + 1) + box.left + left;
-        for (int x = 0; x < width; ++x) out[x] = second[x] = colours[in[columns[x]]];
-        for (int row = 2; row < rows; ++row)
-            std::memcpy(WindowRow<WindowPixel>(window, box.top + top + row) + box.left + left, out,
-                        static_cast<std::size_t>(width) * sizeof(WindowPixel));
+        WindowPixel* second = WindowRow<WindowPixel>(window, area.top + 1) + area.left;
+        for (int x = 0; x < area.width; ++x) out[x] = second[x] = colours[in[columns[x]]];
+        for (int row = 2; row < area.height; ++row)
+            std::memcpy(WindowRow<WindowPixel>(window, area.top + row) + area.left, out, rowBytes);
     }
 }
 

@@ -278,12 +278,9 @@ void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::
     // display server.
     const bool whole = shown_.Lost();
     std::vector<render::ChangedRun> runs;
-    std::vector<render::Rect> covers;
     for (const render::Rect& area : changed) {
         const std::vector<render::ChangedRun> inArea = shown_.TakeChangedRuns(picture, area, kChangeChunk);
-        const std::vector<render::Rect> areaCovers = render::CoverRuns(inArea, kSendBand, kSendGap);
         runs.insert(runs.end(), inArea.begin(), inArea.end());
-        covers.insert(covers.end(), areaCovers.begin(), areaCovers.end());
     }
     if (!CanDraw()) {
         // Kept for when the window shows again; until then nothing of it is on screen.
@@ -299,7 +296,7 @@ void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::
     }
     // Window surfaces are never run-length encoded, so they need no lock.
     scaler_->DrawRuns(picture, runs, *surface);
-    const std::vector<SDL_Rect> sent = scaler_->WindowAreas(covers);
+    const std::vector<SDL_Rect> sent = scaler_->WindowAreas(render::CoverRuns(runs, kSendBand, kSendGap));
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), sent.data(), static_cast<int>(sent.size()));
 }
 
