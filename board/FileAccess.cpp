@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -56,33 +58,87 @@ std::error_code WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
     return {};
 }
 
-// A new, empty file beside the target, with a name no other file has. The name does not grow
-// with the target's, so it fits in any folder that can hold the target.
-struct SiblingFile {
-    Descriptor File;
-    std::filesystem::path Path;
-};
-
-std::optional<SiblingFile> CreateSibling(const std::filesystem::path& target)
+// The mode the umask gives a new file. The umask is read from the kernel's report on this
+// process, as setting it to learn it would change it for a moment under the program's other
+// threads; where the kernel does not report it, the file stays its owner's alone.
+mode_t NewFileMode()
 {
-    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device entropy;
-    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name(kTemporaryPrefix);
-        for (std::size_t k = 0; k < kTemporarySuffixLength; ++k) {
-            name += kLetters[pick(entropy)];
+    constexpr mode_t kPrivate = 0600;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view kKey = "Umask:";
+        if (!line.starts_with(kKey)) {
+            continue;
         }
-        auto path = target.parent_path() / name;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return SiblingFile{Descriptor(fd), std::move(path)};
+        const auto digits = line.find_first_not_of(" \t", kKey.size());
+        if (digits == std::string::npos) {
+            return kPrivate;
         }
-        if (errno != EEXIST) {
-            return std::nullopt;
+        unsigned mask = 0;
+        const char* end = line.data() + line.size();
+        const auto [stop, error] = std::from_chars(line.data() + digits, end, mask, 8);
+        if (error != std::errc{} || stop != end) {
+            return kPrivate;
         }
+        return static_cast<mode_t>(0666U & ~mask);
     }
-    return std::nullopt;
+    return kPrivate;
+}
+
+// The temporary file gets what the final file will have, in the order that never opens it
+// wider: the owner and group first (a change of owner may clear the set-id bits), then the mode.
+std::error_code GiveFinalOwnerAndMode(int fd, const struct stat* replaced) noexcept
+{
+    mode_t mode = 0;
+    if (replaced) {
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
+            // Neither is ours to give: the file becomes the writer's, as a new file would.
+        }
+        mode = replaced->st_mode & 07777;
+    } else {
+        mode = NewFileMode();
+    }
+    if (::fchmod(fd, mode) != 0) {
+        return LastSystemError();
+    }
+    return {};
+}
+
+// Errors by which a folder refuses a new file while a file in it may still be written.
+bool FolderRefusesNewFiles(std::error_code error) noexcept
+{
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::read_only_file_system;
+}
+
+// The write a folder that takes no new file leaves: into the file where it stands.
+std::error_code WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
+{
+    // Non-blocking, so that a pipe put in the file's place cannot hang the open before it is refused.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return LastSystemError();
+    }
+    Descriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return LastSystemError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return std::make_error_code(std::errc::operation_not_supported);
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        return LastSystemError();
+    }
+    auto why = WriteAll(fd, bytes);
+    if (!why && ::fsync(fd) != 0) {
+        why = LastSystemError();
+    }
+    if (!why && !file.Close()) {
+        why = LastSystemError();
+    }
+    return why;
 }
 
 // A rename is only lasting once the folder that holds it is on disk. The file is in place by
@@ -125,6 +181,31 @@ std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path, std:
 }
 
 }  // namespace
+
+std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& target, std::error_code& why)
+{
+    // The name does not grow with the target's, so it fits in any folder that can hold the target.
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name(kTemporaryPrefix);
+        for (std::size_t k = 0; k < kTemporarySuffixLength; ++k) {
+            name += kLetters[pick(entropy)];
+        }
+        auto path = target.parent_path() / name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            why.clear();
+            return TemporaryFile{Descriptor(fd), std::move(path)};
+        }
+        why = LastSystemError();
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path)
 {
@@ -187,25 +268,24 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         return false;
     }
 
-    auto created = CreateSibling(*target);
+    std::error_code refused;
+    auto created = CreateTemporaryBeside(*target, refused);
     if (!created) {
-        why = LastSystemError();
+        // What a plain write could do, this does too: write the file where it stands.
+        if (exists && FolderRefusesNewFiles(refused)) {
+            why = WriteInPlace(*target, bytes);
+            return !why;
+        }
+        why = refused;
         return false;
     }
     auto& file = created->File;
     const auto& temporary = created->Path;
 
-    // A replaced file keeps its owner and group where this process may give them (the superuser
-    // saving a user's file must not take it from the user), then its permissions: changing the
-    // owner may clear the set-id bits.
-    if (exists) {
-        if (::fchown(file.Get(), existing.st_uid, existing.st_gid) != 0) {
-            // Not ours to give: the file becomes the writer's, as a new file would.
-        }
-        ::fchmod(file.Get(), existing.st_mode & 07777);
+    why = GiveFinalOwnerAndMode(file.Get(), exists ? &existing : nullptr);
+    if (!why) {
+        why = WriteAll(file.Get(), bytes);
     }
-
-    why = WriteAll(file.Get(), bytes);
     if (!why && ::fsync(file.Get()) != 0) {
         why = LastSystemError();
     }

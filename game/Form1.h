@@ -64,8 +64,9 @@ public:
     // list, saved into slot 1 when autosave is on.
     void NextLevel();
 
-    // The save slots. SaveGame and LoadGame act on the slot SlotY names and tell nobody how it
-    // went.
+    // The save slots. SaveGame and LoadGame act on the slot SlotY names. A save that fails shows
+    // the error box and keeps the slot's old file; a load that fails tells nobody. Neither tells
+    // its caller.
     void ScanSaveSlots();
     std::string ReadSlotHeader(const std::string& fileName);
     void PickSlot(int x, int y);

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,6 +17,19 @@ constexpr int kPanelX = 200;
 constexpr int kPanelY = 75;
 constexpr std::int32_t kHeaderColor = 0xFFFFFF;
 constexpr int kHeaderPointSize = 8;
+
+// A fresh installation or a cleaned-up one may have no save folder. Only the folder itself is
+// made: a program folder that is gone is no place to save in. Whatever stands in its place is
+// left for the write to meet, which tells why it cannot be used.
+bool MakeSaveFolder(const std::filesystem::path& folder, std::error_code& why) {
+    std::error_code made;
+    std::filesystem::create_directory(folder, made);
+    if (made && made != std::errc::file_exists) {
+        why = made;
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -54,11 +67,13 @@ void TForm1::SaveGame() {
         .LevelCol = State.LevelCol,
         .Board = State.Board,
     };
-    // The screen stays silent about a failed save; the slot keeps the game it had.
+    // A save that did not happen must not pass for one: the player would lose the game on
+    // quitting. The box is all; the caller carries on as after a save.
     const std::string path = SlotPath(kSaveSlots[*slot].fileName);
     std::error_code reason;
-    if (!board::WriteFileAtomically(path, board::SavedGameBytes(game), reason))
-        std::fprintf(stderr, "Cannot save the game to %s: %s\n", path.c_str(), reason.message().c_str());
+    if (!MakeSaveFolder(programFolder_ + "save", reason) ||
+        !board::WriteFileAtomically(path, board::SavedGameBytes(game), reason))
+        platform_.ShowMessage(MessageKind::Error, "Cannot save the game to " + path + ": " + reason.message());
 }
 
 void TForm1::LoadGame() {

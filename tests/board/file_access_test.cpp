@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,7 +19,10 @@
 #include "tests/support/Unprivileged.h"
 
 using namespace velkaris::board;
+using velkaris::testing::Identity;
 using velkaris::testing::kNobody;
+using velkaris::testing::RunAs;
+using velkaris::testing::RunInChild;
 using velkaris::testing::RunUnprivileged;
 using velkaris::testing::TempFolder;
 
@@ -29,6 +35,39 @@ struct stat StatusOf(const std::filesystem::path& path)
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status;
+}
+
+std::string Octal(mode_t mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// What a save answers: "saved", or the reason it failed.
+std::string Save(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes = kBytes)
+{
+    std::error_code why;
+    return WriteFileAtomically(target, bytes, why) ? std::string("saved") : why.message();
+}
+
+// The folder's entries that a write left beside its target.
+std::vector<std::filesystem::path> Leftovers(const std::filesystem::path& folder, const std::filesystem::path& target)
+{
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path() != target) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    return leftovers;
+}
+
+// Others may look into the test's folders, as they may into a program folder.
+void OpenToOthers(const std::filesystem::path& folder)
+{
+    std::filesystem::permissions(folder, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
 }
 
 // The superuser saving over a user's file (a game run once with sudo) leaves it the user's, with
@@ -117,6 +156,187 @@ TEST(WriteFileAtomically, ASaveEndedHalfwayLeavesTheOldFileAndANamedLeftover)
     ASSERT_EQ(leftovers.size(), 1u);
     EXPECT_TRUE(leftovers[0].starts_with(kTemporaryPrefix)) << leftovers[0];
     EXPECT_EQ(leftovers[0].size(), kTemporaryPrefix.size() + kTemporarySuffixLength) << leftovers[0];
+}
+
+// The new bytes are never open to anyone the final file is not open to. The temporary file is
+// made private to its creator whatever the umask; it has the final file's owner, group and mode
+// before its first byte, which a save ended there by the file-size limit's signal leaves to see.
+TEST(WriteFileAtomically, NobodyElseMayOpenTheNewBytesBeforeTheFinalFileMay)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can save over a file that another user owns";
+    }
+    TempFolder scratch;
+    EXPECT_EQ(RunInChild([&] {
+                  ::umask(0);
+                  std::error_code why;
+                  const auto temporary = CreateTemporaryBeside(scratch / "1.sav", why);
+                  struct stat status {};
+                  if (!temporary || ::fstat(temporary->File.Get(), &status) != 0) {
+                      return why.message();
+                  }
+                  return Octal(status.st_mode);
+              }),
+              "600");
+
+    struct Case {
+        const char* Name;
+        bool Exists;
+        mode_t Mode;   // of the file saved over
+        mode_t Umask;  // of the writer
+        mode_t Final;
+        uid_t Owner;  // also the group
+    };
+    const Case cases[] = {
+        {"a user's private file", true, 0600, 0, 0600, kNobody},
+        {"a user's shared file, writer's umask strict", true, 0664, 077, 0664, kNobody},
+        {"new file", false, 0, 027, 0640, 0},
+        {"new file, no umask", false, 0, 0, 0666, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        const auto target = folder / "1.sav";
+        if (c.Exists) {
+            ASSERT_EQ(Save(target), "saved");
+            ASSERT_EQ(::chown(target.c_str(), c.Owner, c.Owner), 0);
+            ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
+        }
+        const auto endedAtFirstByte = RunInChild([&] {
+            ::umask(c.Umask);
+            rlimit limit{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_DFL);
+            return Save(target);
+        });
+        EXPECT_EQ(endedAtFirstByte, "[the child was ended by signal " + std::to_string(SIGXFSZ) + "]");
+        const auto leftovers = Leftovers(folder.Path(), target);
+        ASSERT_EQ(leftovers.size(), 1u);
+        const auto temporary = StatusOf(leftovers[0]);
+        EXPECT_EQ(temporary.st_size, 0);
+        EXPECT_EQ(Octal(temporary.st_mode), Octal(c.Final));
+        EXPECT_EQ(temporary.st_uid, c.Owner);
+        EXPECT_EQ(temporary.st_gid, c.Owner);
+        std::filesystem::remove(leftovers[0]);
+
+        EXPECT_EQ(RunInChild([&] {
+                      ::umask(c.Umask);
+                      return Save(target);
+                  }),
+                  "saved");
+        const auto saved = StatusOf(target);
+        EXPECT_EQ(Octal(saved.st_mode), Octal(c.Final));
+        EXPECT_EQ(saved.st_uid, c.Owner);
+        EXPECT_EQ(folder.EntryCount(), 1u);
+    }
+}
+
+// A level shared through a group (owner A, group G, 0664, in a folder G may write) saved by B, a
+// member of G: B may not give the file to A, but may give it G, so A can save it again.
+TEST(WriteFileAtomically, ASharedFileKeepsItsGroupAndModeWhenAMemberSavesIt)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can act as the two users of a group";
+    }
+    constexpr gid_t kShared = 65530;
+    const Identity first{kNobody, kNobody, {kShared}};
+    const Identity member{65533, 65533, {kShared}};
+    TempFolder folder;
+    OpenToOthers(folder.Path());
+    const auto shared = folder / "level";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chown(shared.c_str(), 0, kShared), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0775), 0);
+    const auto target = shared / "a.tvm";
+    ASSERT_EQ(Save(target), "saved");
+    ASSERT_EQ(::chown(target.c_str(), first.uid, kShared), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+
+    for (const Identity& who : {member, first}) {
+        SCOPED_TRACE(who.uid);
+        EXPECT_EQ(RunAs(who, [&] { return Save(target, {5, 6}); }), "saved");
+        const auto status = StatusOf(target);
+        EXPECT_EQ(status.st_uid, who.uid) << "the owner could not be kept";
+        EXPECT_EQ(status.st_gid, kShared);
+        EXPECT_EQ(Octal(status.st_mode), "664");
+        EXPECT_EQ(Leftovers(shared, target).size(), 0u);
+    }
+}
+
+// A writer that may give a file to its old owner but may not change the mode of another's file
+// (CAP_CHOWN without CAP_FOWNER) cannot give the new file its mode: the save fails with the reason
+// and the old file stays, rather than a file with the mode of a new one taking its place.
+TEST(WriteFileAtomically, AModeThatCannotBeSetFailsTheSave)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    }
+    TempFolder folder;
+    const auto target = folder / "option.ini";
+    ASSERT_EQ(Save(target, {1, 1, 1}), "saved");
+    ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+
+    EXPECT_EQ(RunInChild([&] {
+                  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+                  __user_cap_data_struct data[2]{};
+                  if (::syscall(SYS_capget, &header, data) != 0) {
+                      return std::string("[cannot read the capabilities]");
+                  }
+                  data[0].effective &= ~(1U << CAP_FOWNER);
+                  if (::syscall(SYS_capset, &header, data) != 0) {
+                      return std::string("[cannot drop CAP_FOWNER]");
+                  }
+                  return Save(target);
+              }),
+              std::make_error_code(std::errc::operation_not_permitted).message());
+    EXPECT_EQ(folder.Read("option.ini"), std::string(3, '\1'));
+    EXPECT_EQ(Octal(StatusOf(target).st_mode), "640");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A folder that takes no new file (an installed game's program folder) does not stop a save to a
+// file in it that may be written: that file is written where it stands, as a plain write would.
+// What a plain write could not do stays refused.
+TEST(WriteFileAtomically, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    struct Case {
+        const char* Name;
+        bool Exists;
+        mode_t Mode;
+        std::errc Refused;  // {} when saved
+    };
+    const Case cases[] = {
+        {"file anyone may write", true, 0666, {}},
+        {"file nobody may write", true, 0444, std::errc::permission_denied},
+        {"no file yet", false, 0, std::errc::permission_denied},
+    };
+    const std::string old = "[OPTION]\nautosave=1\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        OpenToOthers(folder.Path());
+        const auto target = folder / "option.ini";
+        if (c.Exists) {
+            folder.Write("option.ini", old);
+            ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
+        }
+        const auto before = c.Exists ? StatusOf(target).st_ino : 0;
+        ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
+        const auto answer = RunUnprivileged([&] { return Save(target); });
+        ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+        if (c.Refused == std::errc{}) {
+            EXPECT_EQ(answer, "saved");
+            EXPECT_EQ(folder.Read("option.ini"), std::string(kBytes.begin(), kBytes.end()));
+            const auto status = StatusOf(target);
+            EXPECT_EQ(status.st_ino, before) << "the file itself was written";
+            EXPECT_EQ(Octal(status.st_mode), Octal(c.Mode));
+        } else {
+            EXPECT_EQ(answer, std::make_error_code(c.Refused).message());
+            EXPECT_EQ(folder.Read("option.ini"), c.Exists ? old : "");
+        }
+        EXPECT_EQ(folder.EntryCount(), c.Exists ? 1u : 0u);
+    }
 }
 
 }  // namespace

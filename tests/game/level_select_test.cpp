@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -263,6 +264,30 @@ TEST(NextLevelTest, FollowsTheListWrapsAndAutosavesEachStart) {
     EXPECT_EQ(game.State().LevelNumber, 1);
     EXPECT_EQ(game.State().LevelRow, 0);
     EXPECT_EQ(SlotOne(game)->LevelNumber, 3);
+}
+
+// A failed autosave says so once; the next level starts all the same.
+TEST(NextLevelTest, AFailedAutosaveShowsOneBoxAndTheNextLevelStarts) {
+    GameHarness game(ThreeLevels());
+    game.StartAtMainMenu();
+    OpenList(game);
+    game.ClickAt(130, 62);
+    ClickPlay(game);
+    ASSERT_EQ(BallColumn(game), 1);
+    game.State().Options.autosave = "1";
+    // Something in the save folder's place: no folder can be made there and no slot written.
+    std::filesystem::remove_all(game.folder.Path() / "save");
+    game.folder.Write("save", "not a folder");
+
+    ClickNext(game);
+    ASSERT_EQ(game.Messages().size(), 1U);
+    EXPECT_EQ(game.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(game.Messages()[0].text, "Cannot save the game to " + game.folder.File("save/1.sav") + ": " +
+                                           std::make_error_code(std::errc::not_a_directory).message());
+    EXPECT_EQ(BallColumn(game), 2);
+    EXPECT_EQ(game.State().LevelNumber, 3);
+    EXPECT_EQ(game.State().GameScreen, ScreenPlay);
+    EXPECT_EQ(game.folder.Read("save"), "not a folder");
 }
 
 TEST(NextLevelTest, APositionFromASaveFileOutsideTheListGoesToTheFirstEntry) {

@@ -17,6 +17,7 @@
 #include "game/Buttons.h"
 #include "game/PlayButtons.h"
 #include "game/SaveSlots.h"
+#include "tests/support/Unprivileged.h"
 
 namespace velkaris::game {
 namespace {
@@ -245,15 +246,12 @@ TEST(SaveSlotsTest, FilesThatAreNoWholeGameAreRefused) {
     }
 }
 
-TEST(SaveSlotsTest, FailedSaveIsReportedOnStandardError) {
-    GameHarness game;
+TEST(SaveSlotsTest, ASaveMakesAMissingSaveFolder) {
+    GameHarness game(GameHarness::Setup{.leaveOut = {"save"}});
     game.StartAtMainMenu();
-    std::filesystem::remove_all(game.folder.Path() / "save");
-    ::testing::internal::CaptureStderr();
+    game.State().Board = BoardWithSelectedBall(15);
     game.form.SaveGame();
-    const std::string report = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(report.find(game.folder.File("save/1.sav")), std::string::npos) << report;
-    EXPECT_NE(report.find("No such file or directory"), std::string::npos) << report;
+    EXPECT_EQ(game.folder.Read("save/1.sav").size(), 24'429U);
     EXPECT_TRUE(game.Messages().empty());
 }
 
@@ -338,6 +336,57 @@ TEST(SlotPanelInPlayTest, SavesAndLoadsThePickedSlot) {
     EXPECT_EQ(state.Direction, 0) << "the last slide was on the board that is gone";
     EXPECT_TRUE(game.form.dxTimer4.Enabled());
     EXPECT_EQ(state.GameScreen, ScreenPlay);
+}
+
+// A save that did not happen says so once, in the error box with the reason, and the slot keeps
+// what it had; the panel closes and play goes on as after any save. The folders are refused as
+// they would be to a player who may not write there.
+TEST(SlotPanelInPlayTest, AFailedSaveShowsOneBoxAndPlayGoesOn) {
+    struct Case {
+        const char* name;
+        bool saveFolder;  // false: missing, in a program folder that takes no new folder
+    };
+    for (const Case& c : {Case{"read-only save folder", true}, Case{"no save folder, read-only program folder", false}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness game(GameHarness::Setup{.levels = {{"a.tvm", kLevel}}});
+        const auto saveFolder = game.folder.Path() / "save";
+        if (c.saveFolder) game.folder.Write("save/3.sav", "old game");
+        else std::filesystem::remove_all(saveFolder);
+        game.StartAtMainMenu();
+        game.Play("a.tvm");
+        game.Frames(1);
+        game.Escape();
+        game.ClickAt(400, 300);
+        ASSERT_TRUE(game.State().SlotPanelOpen);
+        game.ClickAt(400, 250);
+        ASSERT_EQ(game.State().SlotY, kSlot3Y);
+
+        const auto locked = c.saveFolder ? saveFolder : game.folder.Path();
+        namespace fs = std::filesystem;
+        fs::permissions(game.folder.Path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+        const std::string outcome = velkaris::testing::RunUnprivileged([&] {
+            game.ClickAt(kSlotPanelSave.left, kSlotPanelSave.top);
+            game.Frames(2);
+            std::string seen;
+            for (const auto& message : game.Messages())
+                seen += (message.kind == MessageKind::Error ? "error: " : "other: ") + message.text + "\n";
+            seen += game.State().SlotPanelOpen ? "panel open\n" : "panel closed\n";
+            seen += game.form.dxTimer4.Enabled() ? "clock runs\n" : "clock stands\n";
+            seen += game.State().GameScreen == ScreenPlay ? "play\n" : "another screen\n";
+            return seen;
+        });
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(outcome, "error: Cannot save the game to " + game.folder.File("save/3.sav") +
+                               ": Permission denied\npanel closed\nclock runs\nplay\n");
+        if (c.saveFolder) {
+            EXPECT_EQ(game.folder.Read("save/3.sav"), "old game");
+            EXPECT_EQ(std::distance(fs::directory_iterator(saveFolder), {}), 1);
+        } else {
+            EXPECT_FALSE(fs::exists(saveFolder));
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// Runs a check as the unprivileged user nobody (uid and gid 65534) in a child process. The
-// superuser passes every permission check, so a test whose point is a refused open or write would
-// prove nothing when the suite runs as root; this way it means the same for every user. Run by
-// an ordinary user, the child keeps that user, who is unprivileged already.
+// Runs a check in a child process, as the unprivileged user nobody (uid and gid 65534) or as
+// another user. The superuser passes every permission check, so a test whose point is a refused
+// open or write would prove nothing when the suite runs as root; this way it means the same for
+// every user.
 
 #include <grp.h>
 #include <sys/types.h>
@@ -12,14 +12,24 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velkaris::testing {
 
 inline constexpr uid_t kNobody = 65534;
 
-// Runs the check in the child and gives back the text it answered, for the test to compare with
-// what it expects. A child that cannot drop its rights, throws or dies answers a text that says so.
-inline std::string RunUnprivileged(const std::function<std::string()>& check) {
+// Who a child becomes: its user, its group and its supplementary groups.
+struct Identity {
+    uid_t uid = kNobody;
+    gid_t gid = kNobody;
+    std::vector<gid_t> groups{};
+};
+
+// Runs the check in a child process and gives back the text it answered, for the test to compare
+// with what it expects. The child is a copy, so the check may change what it likes (its user, its
+// limits, its umask) without touching the test. A child that throws or dies answers a text that
+// says so.
+inline std::string RunInChild(const std::function<std::string()>& check) {
     int channel[2];
     if (pipe(channel) != 0) return "[cannot make a pipe to the child]";
     const pid_t child = fork();
@@ -31,17 +41,12 @@ inline std::string RunUnprivileged(const std::function<std::string()>& check) {
     if (child == 0) {
         close(channel[0]);
         std::string answer;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
-                               setresuid(kNobody, kNobody, kNobody) != 0)) {
-            answer = "[cannot drop to uid/gid 65534]";
-        } else {
-            try {
-                answer = check();
-            } catch (const std::exception& error) {
-                answer = std::string("[the check threw: ") + error.what() + "]";
-            } catch (...) {
-                answer = "[the check threw]";
-            }
+        try {
+            answer = check();
+        } catch (const std::exception& error) {
+            answer = std::string("[the check threw: ") + error.what() + "]";
+        } catch (...) {
+            answer = "[the check threw]";
         }
         const char* at = answer.data();
         std::size_t left = answer.size();
@@ -69,5 +74,20 @@ inline std::string RunUnprivileged(const std::function<std::string()>& check) {
                                       : "[the child failed]";
     return answer;
 }
+
+// Runs the check in a child as that user. Run by an ordinary user, the child keeps that user, who
+// is unprivileged already.
+inline std::string RunAs(const Identity& who, const std::function<std::string()>& check) {
+    return RunInChild([&] {
+        if (geteuid() == 0 && (setgroups(who.groups.size(), who.groups.data()) != 0 ||
+                               setresgid(who.gid, who.gid, who.gid) != 0 ||
+                               setresuid(who.uid, who.uid, who.uid) != 0))
+            return "[cannot become uid " + std::to_string(who.uid) + "]";
+        return check();
+    });
+}
+
+// Runs the check as the unprivileged user nobody (uid and gid 65534, no other groups).
+inline std::string RunUnprivileged(const std::function<std::string()>& check) { return RunAs(Identity{}, check); }
 
 }  // namespace velkaris::testing
