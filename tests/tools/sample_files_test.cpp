@@ -88,9 +88,9 @@ TEST(SampleFiles, AManifestThatIsNoManifestRecordsNothing) {
 
 // The tool as the build runs it, over a program folder and a work folder of the test's own.
 int RunTool(const TempFolder& folder, const std::string& mode = "") {
-    const std::string command = std::string("\"") + VELKARIS_SAMPLEDATA_TOOL + "\" --no-previews " + mode + " --out \"" +
-                                (folder / "program").string() + "\" --work \"" + (folder / "work").string() +
-                                "\" > \"" + (folder / "said.txt").string() + "\"";
+    const std::string command = std::string("\"") + VELKARIS_SAMPLEDATA_TOOL + "\" --no-previews " + mode +
+                                " --out \"" + (folder / "program").string() + "\" --work \"" +
+                                (folder / "work").string() + "\" > \"" + (folder / "said.txt").string() + "\"";
     return std::system(command.c_str());
 }
 

@@ -102,7 +102,8 @@ TEST(SampleSounds, EffectsOverTheLoudestMusicStayUnderFullScale) {
             MixInto(mix, effects);
             const int peak = Peak(mix);
             EXPECT_LE(peak, kHighestMixedSample) << "mixed peak " << Decibels(peak) << " dB";
-            EXPECT_TRUE(std::none_of(mix.begin(), mix.end(), [](std::int16_t s) { return s == 32'767 || s == -32'768; }));
+            const auto atFullScale = [](std::int16_t s) { return s == 32'767 || s == -32'768; };
+            EXPECT_TRUE(std::none_of(mix.begin(), mix.end(), atFullScale));
         }
     }
 }
