@@ -2,7 +2,8 @@
 # Installs the Debian packages that are not installed yet: those of packages.txt, which building
 # and running the programs need, and for each name given those of packages-<name>.txt as well
 # ("test" adds what the tests need). As root it installs them itself, otherwise through sudo;
-# with neither it names the missing packages and the command that installs them, and fails.
+# with neither it names the missing packages and the one command that refreshes the package lists
+# and installs them, and fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lists=("$here/packages.txt")
@@ -31,7 +32,7 @@ else
   {
     echo "install-deps.sh: these packages are missing: ${missing[*]}"
     echo "Installing them needs root, and sudo is not available. As root, run:"
-    echo "  ${install[*]}"
+    echo "  apt-get update && ${install[*]}"
   } >&2
   exit 1
 fi

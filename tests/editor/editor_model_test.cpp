@@ -103,7 +103,7 @@ TEST(EditorModel, ShowingOverTheSampleDataBuildsEveryPaletteAndLoadsEveryList)
 {
     const testing::EditorGraphicUnits units;
     RecordingHost host;
-    EditorModel model(host, VELKARIS_RUNTIME_DIR "/");
+    EditorModel model(host, VELKARIS_SAMPLE_SET "/");
     model.ShowPage("4");
     const std::vector<Palette> palettes = model.Show();
 

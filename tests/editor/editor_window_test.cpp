@@ -45,7 +45,7 @@ protected:
     const board::TLevelCell& Cell(std::size_t i, std::size_t j) const { return form.Model.State.Board.Cells[i][j]; }
     void Open(const char* level)
     {
-        host.OpenAnswers.push_back(std::filesystem::path(VELKARIS_RUNTIME_DIR "/level/") / level);
+        host.OpenAnswers.push_back(std::filesystem::path(VELKARIS_SAMPLE_SET "/level/") / level);
         Click(form.oxButton6);
     }
     // The full redraw of the model's state as it is now, on the whole control.
@@ -72,7 +72,7 @@ protected:
     }
 
     RecordingHost host;
-    TForm1 form{host, VELKARIS_RUNTIME_DIR "/"};
+    TForm1 form{host, VELKARIS_SAMPLE_SET "/"};
 };
 
 TEST_F(EditorWindowTest, StartsWithItsLayoutPalettesAndTheLatticeOverTheSampleData)
@@ -239,7 +239,7 @@ TEST_F(EditorWindowTest, EveryFrameShowsTheFullRedrawOfTheStateItDrew)
 TEST(EditorWindow, DrawsNoFrameWhileItsDrawingControlCannotDraw)
 {
     RecordingHost host;
-    TForm1 form{host, VELKARIS_RUNTIME_DIR "/"};
+    TForm1 form{host, VELKARIS_SAMPLE_SET "/"};
     form.DXTimer1Timer();
     EXPECT_EQ(form.Model.State.AnimTick, 0);
     form.show();

@@ -66,7 +66,7 @@ TEST(RoundTrip, ALevelMadeWithTheMouseIsWonInTheGame)
     const std::filesystem::path saved = game.folder.Path() / "level" / "made.tvm";
     {
         testing::RecordingHost host;
-        TForm1 form(host, VELKARIS_RUNTIME_DIR "/");
+        TForm1 form(host, VELKARIS_SAMPLE_SET "/");
         form.show();
         EditorAtTheMouse editor(form);
         editor.Place(form.oxButton3, "ScrollBox1sb0", 'L');

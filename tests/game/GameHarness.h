@@ -22,8 +22,9 @@ namespace velkaris::game::testing {
 
 using velkaris::testing::TempFolder;
 
-// The sample data the build writes beside the programs.
-inline std::filesystem::path SampleData() { return VELKARIS_RUNTIME_DIR; }
+// The sample data set as the build's tool wrote it, not the program folder, where a player's saved
+// games, options and edited levels are kept.
+inline std::filesystem::path SampleData() { return VELKARIS_SAMPLE_SET; }
 
 struct Area {
     int left = 0;

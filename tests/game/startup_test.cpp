@@ -101,7 +101,7 @@ TEST(StartupTest, WithoutSoundDeviceTheGameRunsSilently) {
 TEST(StartupTest, TheProgramEndsWithAFailureStatusWithoutItsArchives) {
     TempFolder folder;
     const auto program = folder.Path() / "Orvandel";
-    std::filesystem::copy_file(testing::SampleData() / "Orvandel", program);
+    std::filesystem::copy_file(std::filesystem::path(VELKARIS_RUNTIME_DIR) / "Orvandel", program);
     const std::string errors = folder.File("stderr.txt");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                                 program.string() + "' 2> '" + errors + "'";

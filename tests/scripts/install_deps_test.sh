@@ -71,10 +71,15 @@ sudo env DEBIAN_FRONTEND=noninteractive $install libsdl2-dev xvfb"
 
 Run user "libsdl2-dev xvfb" test
 Expect "without root or sudo nothing is run and it fails" "$status|$log" "1|"
-Expect "without root or sudo it names the packages and the command" "$said" \
+Expect "without root or sudo it names the packages and a command that refreshes the lists first" "$said" \
   "install-deps.sh: these packages are missing: libsdl2-dev xvfb
 Installing them needs root, and sudo is not available. As root, run:
-  $install libsdl2-dev xvfb"
+  apt-get update && $install libsdl2-dev xvfb"
+# Pasted as root, the command refreshes the package lists before it installs.
+rm -f "$work/log"
+env -i PATH="$work/root" bash -c "$(tail -n 1 <<< "$said")"
+Expect "the printed command, run as root" "$(cat "$work/log")" "apt-get update
+$install libsdl2-dev xvfb"
 
 Run root "" nonsense
 Expect "an unknown list is refused" "$status" "2"

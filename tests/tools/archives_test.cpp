@@ -21,12 +21,14 @@ using velkaris::sampledata::ReducesToKey;
 namespace {
 
 fs::path ProgramFolder() { return fs::path(VELKARIS_RUNTIME_DIR); }
+// The set as the tool wrote it; the program folder's archives may be a user's.
+fs::path SampleSet() { return fs::path(VELKARIS_SAMPLE_SET); }
 
 class WrittenArchives : public ::testing::Test {
 protected:
     std::unique_ptr<TPictureCollection> Images(const std::string& file) {
         auto collection = std::make_unique<TPictureCollection>();
-        collection->ReadFromFile((ProgramFolder() / "dxg" / file).string());
+        collection->ReadFromFile((SampleSet() / "dxg" / file).string());
         return collection;
     }
 
@@ -229,7 +231,7 @@ TEST_F(WrittenArchives, BallsRollTheWayTheyTravel) {
 
 TEST_F(WrittenArchives, SoundArchiveHoldsTheMusicAndTheFourEffects) {
     TWaveCollection sounds;
-    sounds.ReadFromFile((ProgramFolder() / "dxw" / "main.dxw").string());
+    sounds.ReadFromFile((SampleSet() / "dxw" / "main.dxw").string());
     for (const char* name : {"main", "downbtn", "movebtn", "goobject", "win"}) {
         SCOPED_TRACE(name);
         const TWaveCollectionItem& item = sounds.FindByName(name);

@@ -70,10 +70,10 @@ std::vector<std::uint8_t> ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Every level the build wrote beside the programs, read with the programs' own reader.
+// Every level the build's tool wrote, read with the programs' own reader.
 std::map<std::string, LevelBoard> WrittenLevels() {
     std::map<std::string, LevelBoard> levels;
-    const fs::path folder = fs::path(VELKARIS_RUNTIME_DIR) / "level";
+    const fs::path folder = fs::path(VELKARIS_SAMPLE_SET) / "level";
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".tvm") {
             auto board = DecodeLevelFile(ReadFile(entry.path()));

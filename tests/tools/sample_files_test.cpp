@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -85,13 +86,19 @@ TEST(SampleFiles, AManifestThatIsNoManifestRecordsNothing) {
     }
 }
 
+// The tool as the build runs it, over a program folder and a work folder of the test's own.
+int RunTool(const TempFolder& folder, const std::string& mode = "") {
+    const std::string command = std::string("\"") + VELKARIS_SAMPLEDATA_TOOL + "\" --no-previews " + mode +
+                                " --out \"" + (folder / "program").string() + "\" --work \"" +
+                                (folder / "work").string() + "\" > \"" + (folder / "said.txt").string() + "\"";
+    return std::system(command.c_str());
+}
+
 // The build's own run of the tool, twice over the same program folder: what the player changed
 // in between is there afterwards.
 TEST(SampleDataTool, ARebuildKeepsTheUsersLevelsSavesAndOptions) {
     TempFolder folder;
-    const std::string run = std::string("\"") + VELKARIS_SAMPLEDATA_TOOL + "\" --no-previews --out \"" +
-                            (folder / "program").string() + "\" --work \"" + (folder / "work").string() + "\"";
-    ASSERT_EQ(std::system((run + " > /dev/null").c_str()), 0);
+    ASSERT_EQ(RunTool(folder), 0);
     const std::string sample = folder.Read("program/level/02.tvm");
     ASSERT_FALSE(sample.empty());
 
@@ -102,12 +109,58 @@ TEST(SampleDataTool, ARebuildKeepsTheUsersLevelsSavesAndOptions) {
     folder.Write("program/save/1.sav", "a saved game");
     fs::remove(folder / "program/level/03.tvm");
 
-    ASSERT_EQ(std::system((run + " > /dev/null").c_str()), 0);
+    ASSERT_EQ(RunTool(folder), 0);
     EXPECT_EQ(folder.Read("program/level/01.tvm"), edited);
     EXPECT_EQ(folder.Read("program/level/02.tvm"), sample);
     EXPECT_FALSE(folder.Read("program/level/03.tvm").empty());
     EXPECT_EQ(folder.Read("program/option.ini"), "[OPTION]\nautosave=0\n");
     EXPECT_EQ(folder.Read("program/save/1.sav"), "a saved game");
+}
+
+// Every build asks the tool for the files that have gone: with none gone it writes nothing; with
+// one gone it writes the set again, and every removed file is back while the player's are kept.
+// The untouched copy in the work folder is what the program folder held when it was written.
+TEST(SampleDataTool, EveryBuildBringsBackRemovedSampleFiles) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool(folder), 0);
+    const fs::path copy = folder / "work/set";
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "program")) {
+        const std::string relative = entry.path().lexically_relative(folder / "program").generic_string();
+        if (entry.is_regular_file()) {
+            files.push_back(relative);
+            EXPECT_EQ(folder.Read("work/set/" + relative), folder.Read("program/" + relative)) << relative;
+        } else {
+            EXPECT_TRUE(fs::is_directory(copy / relative)) << relative;
+        }
+    }
+    EXPECT_GT(files.size(), 20u);
+    EXPECT_TRUE(fs::is_empty(copy / "save"));
+
+    // A run that writes the set renews the time of every file it holds already.
+    const auto past = fs::last_write_time(folder / "program/level/02.tvm") - std::chrono::hours(1);
+    fs::last_write_time(folder / "program/level/02.tvm", past);
+    ASSERT_EQ(RunTool(folder, "--if-missing"), 0);
+    EXPECT_EQ(fs::last_write_time(folder / "program/level/02.tvm"), past) << "nothing gone, nothing written";
+    EXPECT_EQ(folder.Read("said.txt"), "");
+
+    std::string edited = folder.Read("program/level/01.tvm");
+    edited[100] = static_cast<char>(edited[100] ^ 0x5A);
+    folder.Write("program/level/01.tvm", edited);
+    folder.Write("program/save/1.sav", "a saved game");
+    for (const char* gone : {"level/05.tvm", "option.ini", "dxg/ball.dxg", "dxw/main.dxw"}) {
+        fs::remove(folder / "program" / gone);
+    }
+    ASSERT_EQ(RunTool(folder, "--if-missing"), 0);
+    for (const std::string& relative : files) {
+        if (relative != "level/01.tvm") {
+            EXPECT_EQ(folder.Read("program/" + relative), folder.Read("work/set/" + relative)) << relative;
+        }
+    }
+    EXPECT_EQ(folder.Read("program/level/01.tvm"), edited);
+    EXPECT_EQ(folder.Read("program/save/1.sav"), "a saved game");
+    EXPECT_TRUE(fs::is_empty(copy / "save"));
+    EXPECT_NE(folder.Read("said.txt").find("kept level/01.tvm"), std::string::npos) << folder.Read("said.txt");
 }
 
 }  // namespace

@@ -12,3 +12,5 @@ velkaris_add_test(tools_sample_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/sample_fi
                   LIBS velkaris_sampledata_core)
 target_compile_definitions(tools_sample_files PRIVATE VELKARIS_SAMPLEDATA_TOOL="$<TARGET_FILE:velkaris_sampledata>")
 add_dependencies(tools_sample_files velkaris_sampledata)
+# The sample sounds mixed as the game mixes them.
+velkaris_add_test(tools_sounds SOURCES ${CMAKE_CURRENT_LIST_DIR}/sounds_test.cpp LIBS velkaris_sampledata_core)

@@ -103,16 +103,29 @@ void Echo(Buffer& buffer, double delay, double feedback, bool loop) {
     }
 }
 
-Pcm ToPcm(const Buffer& buffer, double peak = 0.85) {
+// The game mixes every sound at full volume into one saturating 16-bit sum, and the loudest it
+// mixes is a winning move: the rest, the drop-in and the fanfare start at the same moment over the
+// music. These peaks, in decibels below full scale, keep that sum about 1 dB under full scale
+// wherever in the music it lands, with the music still in front and the button click, which
+// plays on its own, the loudest effect.
+constexpr double kMusicPeakDb = -6.5;
+constexpr double kClickPeakDb = -8;
+constexpr double kRestPeakDb = -15;
+constexpr double kDropInPeakDb = -12.5;
+constexpr double kFanfarePeakDb = -12.5;
+
+// Rounds the loudest part off with a soft saturation (a larger drive rounds off more), then scales
+// the loudest sample to peakDb.
+Pcm ToPcm(const Buffer& buffer, double drive, double peakDb) {
     double top = 1e-9;
     for (double s : buffer) {
         top = std::max(top, std::fabs(s));
     }
+    const double level = std::pow(10.0, peakDb / 20) * 32767 / std::tanh(drive);
     Pcm pcm;
     pcm.samples.reserve(buffer.size());
     for (double s : buffer) {
-        const double v = std::tanh(s / top * peak * 1.1) / std::tanh(1.1);
-        pcm.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000)));
+        pcm.samples.push_back(static_cast<std::int16_t>(std::lround(std::tanh(s / top * drive) * level)));
     }
     return pcm;
 }
@@ -124,7 +137,7 @@ Pcm Click() {
     Play(b, {.frequency = 1500, .length = 0.01, .attack = 0.001, .release = 0.05, .volume = 0.5, .sweepTo = 700, .decay = 30});
     Play(b, {.frequency = 3000, .length = 0.005, .attack = 0.0005, .release = 0.02, .volume = 0.15, .decay = 60});
     Noise(b, 0, 0.03, 0.25, 120, 0.5, 7);
-    return ToPcm(b, 0.7);
+    return ToPcm(b, 0.77, kClickPeakDb);
 }
 
 Pcm Rest() {
@@ -133,7 +146,7 @@ Pcm Rest() {
     Play(b, {.frequency = 920, .length = 0.01, .attack = 0.0005, .release = 0.06, .volume = 0.2, .decay = 40,
              .wave = Voice::Wave::Triangle});
     Noise(b, 0, 0.05, 0.3, 80, 0.25, 11);
-    return ToPcm(b, 0.75);
+    return ToPcm(b, 0.825, kRestPeakDb);
 }
 
 Pcm DropIn() {
@@ -145,7 +158,7 @@ Pcm DropIn() {
                  .release = 0.35, .volume = 0.28, .decay = 4});
     }
     Echo(b, 0.11, 0.3, false);
-    return ToPcm(b, 0.8);
+    return ToPcm(b, 0.88, kDropInPeakDb);
 }
 
 Pcm Fanfare() {
@@ -164,7 +177,7 @@ Pcm Fanfare() {
                  .volume = 0.14, .wave = Voice::Wave::Triangle});
     }
     Echo(b, 0.16, 0.28, false);
-    return ToPcm(b, 0.85);
+    return ToPcm(b, 0.935, kFanfarePeakDb);
 }
 
 Pcm Music() {
@@ -204,7 +217,7 @@ Pcm Music() {
         }
     }
     Echo(b, kBeat * 0.75, 0.25, true);
-    return ToPcm(b, 0.8);
+    return ToPcm(b, 0.88, kMusicPeakDb);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the sample levels, an empty save folder and a default options file; and, for people, the
 // editor's about picture, contact sheets and mock screens in a work folder. A sample file that
 // was changed after this tool wrote it is the user's and stays; the record of what was written
-// is kept in the work folder.
+// is kept in the work folder, and so is an untouched copy of the whole set, which the tests start
+// from and which names the files that must be beside the programs.
 
 #include <cstdio>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "tools/sampledata/PieceArt.h"
 #include "tools/sampledata/Preview.h"
 #include "tools/sampledata/SampleFiles.h"
+#include "tools/sampledata/SampleSetCopy.h"
 #include "tools/sampledata/Sounds.h"
 
 namespace fs = std::filesystem;
@@ -27,15 +29,19 @@ using namespace velkaris::sampledata;
 namespace {
 
 struct Arguments {
-    fs::path out;          // the program folder
-    fs::path work;         // previews and the editor's about picture
+    fs::path out;   // the program folder
+    fs::path work;  // the copy of the set, previews and the editor's about picture
     bool previews = true;
+    bool ifMissing = false;  // write only when a file of the set has gone from the program folder
 };
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews]\n", program);
+    std::fprintf(stderr, "usage: %s --out <program folder> --work <work folder> [--no-previews] [--if-missing]\n",
+                 program);
     return 2;
 }
+
+fs::path CopyFolder(const Arguments& args) { return args.work / "set"; }
 
 void Report(SampleFiles::Outcome outcome, const fs::path& relative) {
     if (outcome == SampleFiles::Outcome::Kept) {
@@ -86,8 +92,10 @@ void Run(const Arguments& args) {
     const std::vector<const ArchiveArt*> archives = {&main,          &pieces.land,  &pieces.ball,
                                                      &pieces.other,  &pieces.target, &pieces.surface};
     SampleFiles files(args.out, args.work / "sample-files.manifest");
-    const auto write = [&files](const fs::path& relative, const std::vector<std::uint8_t>& bytes) {
+    const SampleSetCopy copy(CopyFolder(args));
+    const auto write = [&files, &copy](const fs::path& relative, const std::vector<std::uint8_t>& bytes) {
         Report(files.Write(relative, bytes), relative);
+        copy.Write(relative, bytes);
     };
     for (const ArchiveArt* art : archives) {
         write(fs::path("dxg") / art->fileName, EncodeArchive(*art));
@@ -105,12 +113,13 @@ void Run(const Arguments& args) {
     }
 
     // The options file and the save folder belong to the player once they exist.
+    const std::vector<std::uint8_t> options(kDefaultOptions.begin(), kDefaultOptions.end());
     if (!fs::exists(fs::symlink_status(args.out / "option.ini"))) {
-        const std::vector<std::uint8_t> options(kDefaultOptions.begin(), kDefaultOptions.end());
         if (!velkaris::board::WriteFileAtomically(args.out / "option.ini", options)) {
             throw std::runtime_error("cannot write " + (args.out / "option.ini").string());
         }
     }
+    copy.Write("option.ini", options);
     files.SaveManifest();
 
     const Image about = EditorAboutPicture(fonts, pieces);
@@ -123,6 +132,7 @@ void Run(const Arguments& args) {
         }
         WriteMockScreens(args.work.string(), main, pieces, levels);
     }
+    copy.Complete();
 }
 
 }  // namespace
@@ -137,6 +147,8 @@ int main(int argc, char** argv) {
             args.work = argv[++k];
         } else if (arg == "--no-previews") {
             args.previews = false;
+        } else if (arg == "--if-missing") {
+            args.ifMissing = true;
         } else {
             return Usage(argv[0]);
         }
@@ -145,6 +157,14 @@ int main(int argc, char** argv) {
         return Usage(argv[0]);
     }
     try {
+        if (args.ifMissing) {
+            const fs::path missing = FirstMissing(CopyFolder(args), args.out);
+            if (missing.empty()) {
+                return 0;
+            }
+            std::printf("velkaris_sampledata: %s is missing; writing the sample data set again\n",
+                        missing.generic_string().c_str());
+        }
         Run(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velkaris_sampledata: %s\n", e.what());

@@ -1,0 +1,48 @@
+#include "tools/sampledata/SampleSetCopy.h"
+
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "board/FileAccess.h"
+
+namespace velkaris::sampledata {
+
+namespace fs = std::filesystem;
+
+SampleSetCopy::SampleSetCopy(fs::path folder)
+    : folder_(std::move(folder)), partial_(folder_.string() + ".partial") {
+    fs::remove_all(partial_);
+    // The game's save folder starts empty.
+    fs::create_directories(partial_ / "save");
+}
+
+void SampleSetCopy::Write(const fs::path& relative, std::span<const std::uint8_t> bytes) const {
+    const fs::path path = partial_ / relative;
+    fs::create_directories(path.parent_path());
+    std::error_code why;
+    if (!board::WriteFileAtomically(path, bytes, why)) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + why.message());
+    }
+}
+
+void SampleSetCopy::Complete() const {
+    fs::remove_all(folder_);
+    fs::rename(partial_, folder_);
+}
+
+fs::path FirstMissing(const fs::path& copy, const fs::path& programFolder) {
+    std::error_code error;
+    if (!fs::is_directory(copy, error)) {
+        return copy;
+    }
+    for (fs::recursive_directory_iterator entry(copy, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path relative = entry->path().lexically_relative(copy);
+        if (!fs::exists(fs::symlink_status(programFolder / relative, error))) {
+            return relative;
+        }
+    }
+    return error ? copy : fs::path();
+}
+
+}  // namespace velkaris::sampledata
