@@ -410,22 +410,23 @@ void SdlPlatform::Run(LoopHandlers& handlers) {
     FrameSchedule schedule(NowMs(), handlers.PlayClock());
     // Each fetch of events from the display costs calls to the display server, even when none
     // came. While frames run, the next step is at most a frame away: the loop sleeps until it is
-    // due and fetches what came meanwhile once, right before it, so every event is still handled
-    // before the first step after it, in the order they came. With no frames running it waits
-    // for events instead, so they are handled at once.
+    // due and fetches what came meanwhile once, when it wakes. Those events are handled before
+    // the step is chosen, so that it follows from what they left: a play clock switched off
+    // ticks no more, a window that lost the focus runs no frame. With no frames running the loop
+    // waits for events instead, so they are handled at once.
     bool eventsFetched = false;
     while (!handlers.Closed()) {
         DispatchQueued(handlers);
         if (handlers.Closed()) break;
 
+        const double now = NowMs();
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();
-        const LoopStep step = schedule.Next(NowMs(), framesRun, handlers.PlayClock());
-        if (step.action != LoopStep::Action::Wait && !eventsFetched) {
+        if (!eventsFetched && schedule.Peek(now, framesRun, handlers.PlayClock()).action != LoopStep::Action::Wait) {
             SDL_PumpEvents();
             eventsFetched = true;
-            DispatchQueued(handlers);
-            if (handlers.Closed()) return;
+            continue;
         }
+        const LoopStep step = schedule.Next(now, framesRun, handlers.PlayClock());
         switch (step.action) {
             case LoopStep::Action::RunFrame:
                 // The frame samples the pointer and acts on what came before it.
