@@ -92,6 +92,9 @@ protected:
         setenv("DISPLAY", display_.Name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The display has no session bus: without an address libdbus would try to start one for
+        // it, and keeps memory from the failed try to the end.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus", 1);
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
         SDL_ResetHints();
         platform_.emplace("Velkaris 2");
