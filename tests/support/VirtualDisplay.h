@@ -3,15 +3,13 @@
 // names once it accepts connections, so that tests running side by side never share or clash
 // over one. Stopped when the object goes.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
