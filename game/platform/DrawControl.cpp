@@ -125,13 +125,14 @@ void DrawControl::PresentFrame() {
         ++framesAlreadyShown_;
         return;
     }
-    if (const auto changed = DrawFrame())
-        platform_.PresentChanged(back_, *changed);
-    else
-        platform_.Present(back_);
+    const auto changed = DrawFrame();
+    const bool taken = changed ? platform_.PresentChanged(back_, *changed) : platform_.Present(back_);
+    ++framesDrawn_;
+    // A picture the display did not take is not on screen: the next frame is drawn and sent
+    // whole, though it be the same.
+    if (!taken) return;
     std::swap(frame_, shown_);
     shownKnown_ = true;
-    ++framesDrawn_;
 }
 
 std::optional<std::vector<render::Rect>> DrawControl::DrawFrame() {

@@ -77,7 +77,8 @@ public:
     // Text on the back surface through its canvas: no background, top-left corner at (x, y).
     void DrawText(int x, int y, std::string_view text, std::int32_t color, int pointSize);
     // Shows the back surface; nothing while it cannot draw. Inside a frame whose drawing equals
-    // the picture on screen, nothing is drawn or sent: the screen already shows it.
+    // the picture on screen, nothing is drawn or sent: the screen already shows it. A frame the
+    // display did not take counts as drawn, but not as on screen.
     void PresentFrame();
     // Frames presented that were drawn and sent, those of them drawn only where they differ from
     // the picture on screen, and those that were already on screen.

@@ -31,8 +31,16 @@ public:
     // The step due at nowMs. framesRun: the frame timer is on and the window active. The answer
     // counts as done: asking again gives the step after it.
     LoopStep Next(double nowMs, bool framesRun, const Timer& playClock);
+    // The step Next would give, without counting it as done: the loop looks whether one is due
+    // before it fetches the events that may change it.
+    LoopStep Peek(double nowMs, bool framesRun, const Timer& playClock) const;
 
 private:
+    // When the play clock's next tick falls due, a new start of it measured from nowMs.
+    double NextTickAt(double nowMs, const Timer& playClock) const {
+        return playClock.Starts() != clockStarts_ ? nowMs + kPlayClockIntervalMs : nextTick_;
+    }
+
     double nextFrame_;
     double nextTick_;
     // Starts of the play clock already seen; a new start measures its interval from then.

@@ -54,8 +54,12 @@ void NullPlatform::InitializeDisplay(int width, int height, int bitCount) {
     displayReady_ = true;
 }
 
-void NullPlatform::Present(const render::BackSurface& picture) {
-    if (!CanDraw()) return;
+bool NullPlatform::Present(const render::BackSurface& picture) {
+    if (!CanDraw()) return false;
+    if (refuseNextPresent_) {
+        refuseNextPresent_ = false;
+        return false;
+    }
     ++presentCount_;
     const auto width = static_cast<std::size_t>(picture.Width());
     screen_.resize(width * static_cast<std::size_t>(picture.Height()));
@@ -63,6 +67,7 @@ void NullPlatform::Present(const render::BackSurface& picture) {
         const render::Pixel565* row = render::PixelRow(picture.Raw(), y);
         std::copy(row, row + width, screen_.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(y)));
     }
+    return true;
 }
 
 void NullPlatform::ShowMessage(MessageKind kind, std::string_view text) {

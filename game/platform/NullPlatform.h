@@ -54,7 +54,7 @@ public:
     void InitializeDisplay(int width, int height, int bitCount) override;
     void FinalizeDisplay() override { displayReady_ = false; }
     bool CanDraw() const override { return displayReady_ && visible_; }
-    void Present(const render::BackSurface& picture) override;
+    bool Present(const render::BackSurface& picture) override;
     void HideSystemPointer() override { systemPointerHidden_ = true; }
     PointerPoint PointerPosition() override { return pointer_; }
     void ShowMessage(MessageKind kind, std::string_view text) override;
@@ -65,6 +65,9 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
     // The next InitializeDisplay fails as a display without that mode would.
     void FailDisplayMode() { failDisplayMode_ = true; }
+    // The next picture presented is not taken, as by a window that has no surface for it just
+    // then; the screen keeps what it showed.
+    void RefuseNextPresent() { refuseNextPresent_ = true; }
 
     bool DisplayReady() const noexcept { return displayReady_; }
     bool SystemPointerHidden() const noexcept { return systemPointerHidden_; }
@@ -80,6 +83,7 @@ private:
     bool displayReady_ = false;
     bool visible_ = true;
     bool failDisplayMode_ = false;
+    bool refuseNextPresent_ = false;
     bool systemPointerHidden_ = false;
     int presentCount_ = 0;
     std::vector<render::Pixel565> screen_;

@@ -40,12 +40,14 @@ public:
     virtual void FinalizeDisplay() = 0;
     // The display is set up and can show a picture (not minimised or hidden).
     virtual bool CanDraw() const = 0;
-    // Shows the picture; nothing while it cannot draw.
-    virtual void Present(const render::BackSurface& picture) = 0;
+    // Shows the picture; nothing while it cannot draw. False when the display did not take it
+    // (it cannot draw, or the window has nowhere to put it just now): then nothing is known of
+    // what the screen shows, and the next picture presented goes out whole.
+    virtual bool Present(const render::BackSurface& picture) = 0;
     // The same for a picture that differs from the one presented last only inside the changed
     // rectangles, so that the rest need not be looked at.
-    virtual void PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& /*changed*/) {
-        Present(picture);
+    virtual bool PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& /*changed*/) {
+        return Present(picture);
     }
     // No system pointer over the display: the game draws its own.
     virtual void HideSystemPointer() = 0;

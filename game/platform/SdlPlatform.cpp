@@ -211,17 +211,15 @@ bool SdlPlatform::CanDraw() const {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void SdlPlatform::Present(const render::BackSurface& picture) {
-    PresentChanged(picture, {{0, 0, picture.Width(), picture.Height()}});
+bool SdlPlatform::Present(const render::BackSurface& picture) {
+    return PresentChanged(picture, {{0, 0, picture.Width(), picture.Height()}});
 }
 
-void SdlPlatform::PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) {
-    if (!window_ || picture.Width() != width_ || picture.Height() != height_) return;
+bool SdlPlatform::PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) {
+    if (!window_ || picture.Width() != width_ || picture.Height() != height_) return false;
     // A renderer takes its texture and scales it whole anyway.
-    if (path_ == PresentPath::Renderer)
-        PresentThroughRenderer(picture.Raw());
-    else
-        PresentOnWindowSurface(picture.Raw(), changed);
+    const bool taken = path_ == PresentPath::Renderer ? PresentThroughRenderer(picture.Raw())
+                                                      : PresentOnWindowSurface(picture.Raw(), changed);
     // SDL waits up to a tenth of a second for a window manager to answer the request, the whole
     // of it where none runs. Made after the first picture, the wait no longer delays it; the
     // window already covers the desktop, so without a window manager nothing changes on screen.
@@ -229,6 +227,7 @@ void SdlPlatform::PresentChanged(const render::BackSurface& picture, const std::
         fullScreenAsked_ = true;
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    return taken;
 }
 
 void SdlPlatform::ShowAgain() {
@@ -247,15 +246,16 @@ void SdlPlatform::ShowAgain() {
     SendWholeOnWindowSurface(*last, *surface);
 }
 
-void SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture) {
-    // The picture is taken even when it cannot be shown now: it is what the screen gets back.
+bool SdlPlatform::PresentThroughRenderer(const SDL_Surface& picture) {
+    // The picture is kept even when it cannot be shown now: it is what the screen gets back.
     const std::optional<render::Rect> changed = shown_.TakeChanges(picture);
     if (!CanDraw()) {
         shown_.Forget();
-        return;
+        return false;
     }
     // An unchanged picture is already on screen; sending it again would only cost time.
     if (changed) SendThroughRenderer(picture, *changed);
+    return true;
 }
 
 void SdlPlatform::SendThroughRenderer(const SDL_Surface& picture, const render::Rect& changed) {
@@ -271,7 +271,7 @@ void SdlPlatform::SendThroughRenderer(const SDL_Surface& picture, const render::
     SDL_RenderPresent(renderer_.get());
 }
 
-void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
+bool SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed) {
     // Our scaler pays for every window pixel it writes: only the changed stretches of each row are
     // scaled, which for animated pictures scattered over the board is a fraction of any rectangle
     // around them. They are sent as a few rectangles, as each one sent costs a request to the
@@ -285,19 +285,20 @@ void SdlPlatform::PresentOnWindowSurface(const SDL_Surface& picture, const std::
     if (!CanDraw()) {
         // Kept for when the window shows again; until then nothing of it is on screen.
         shown_.Forget();
-        return;
+        return false;
     }
-    if (runs.empty()) return;
+    if (runs.empty()) return true;
     SDL_Surface* surface = UsableWindowSurface();
-    if (surface == nullptr) return;
+    if (surface == nullptr) return false;
     if (whole || !scaler_ || !scaler_->Fits(*surface)) {
         SendWholeOnWindowSurface(picture, *surface);
-        return;
+        return true;
     }
     // Window surfaces are never run-length encoded, so they need no lock.
     scaler_->DrawRuns(picture, runs, *surface);
     const std::vector<SDL_Rect> sent = scaler_->WindowAreas(render::CoverRuns(runs, kSendBand, kSendGap));
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), sent.data(), static_cast<int>(sent.size()));
+    return true;
 }
 
 SDL_Surface* SdlPlatform::UsableWindowSurface() {
@@ -410,22 +411,23 @@ void SdlPlatform::Run(LoopHandlers& handlers) {
     FrameSchedule schedule(NowMs(), handlers.PlayClock());
     // Each fetch of events from the display costs calls to the display server, even when none
     // came. While frames run, the next step is at most a frame away: the loop sleeps until it is
-    // due and fetches what came meanwhile once, right before it, so every event is still handled
-    // before the first step after it, in the order they came. With no frames running it waits
-    // for events instead, so they are handled at once.
+    // due and fetches what came meanwhile once, when it wakes. Those events are handled before
+    // the step is chosen, so that it follows from what they left: a play clock switched off
+    // ticks no more, a window that lost the focus runs no frame. With no frames running the loop
+    // waits for events instead, so they are handled at once.
     bool eventsFetched = false;
     while (!handlers.Closed()) {
         DispatchQueued(handlers);
         if (handlers.Closed()) break;
 
+        const double now = NowMs();
         const bool framesRun = handlers.FrameTimer().Enabled() && WindowActive();
-        const LoopStep step = schedule.Next(NowMs(), framesRun, handlers.PlayClock());
-        if (step.action != LoopStep::Action::Wait && !eventsFetched) {
+        if (!eventsFetched && schedule.Peek(now, framesRun, handlers.PlayClock()).action != LoopStep::Action::Wait) {
             SDL_PumpEvents();
             eventsFetched = true;
-            DispatchQueued(handlers);
-            if (handlers.Closed()) return;
+            continue;
         }
+        const LoopStep step = schedule.Next(now, framesRun, handlers.PlayClock());
         switch (step.action) {
             case LoopStep::Action::RunFrame:
                 // The frame samples the pointer and acts on what came before it.

@@ -37,8 +37,8 @@ public:
     void InitializeDisplay(int width, int height, int bitCount) override;
     void FinalizeDisplay() override;
     bool CanDraw() const override;
-    void Present(const render::BackSurface& picture) override;
-    void PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) override;
+    bool Present(const render::BackSurface& picture) override;
+    bool PresentChanged(const render::BackSurface& picture, const std::vector<render::Rect>& changed) override;
     void HideSystemPointer() override;
     PointerPoint PointerPosition() override;
     void ShowMessage(MessageKind kind, std::string_view text) override;
@@ -70,9 +70,10 @@ private:
     std::optional<PresentPath> MakeRenderer();
     bool WindowSurfaceUsable();
     bool MakeTexture();
-    // Each takes the picture into shown_ and sends what changed by its path.
-    void PresentThroughRenderer(const SDL_Surface& picture);
-    void PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
+    // Each takes the picture into shown_ and sends what changed by its path; false when the
+    // window could not take it, and shown_ then knows nothing of the screen.
+    bool PresentThroughRenderer(const SDL_Surface& picture);
+    bool PresentOnWindowSurface(const SDL_Surface& picture, const std::vector<render::Rect>& changed);
     void SendThroughRenderer(const SDL_Surface& picture, const render::Rect& changed);
     // The window's surface when the scaler can draw on it; else null, and nothing is known of
     // the screen.

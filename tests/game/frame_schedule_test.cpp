@@ -1,5 +1,6 @@
-// The message loop's schedule on a simulated clock: the loop asks it what to do, frames take a
-// little drawing time and, on a display that waits for its refresh, present at the next refresh.
+// The message loop's schedule on a simulated clock: the loop looks whether a step is due, asks it
+// what to do, frames take a little drawing time and, on a display that waits for its refresh,
+// present at the next refresh. Clock switches come as events, handled before the next step.
 
 #include "game/platform/FrameSchedule.h"
 
@@ -44,6 +45,8 @@ struct Outcome {
     std::vector<double> ticks;
     int waits = 0;
     int shortestWaitMs = 1 << 30;
+    // Steps at which Peek, asked twice before Next, did not give what Next then gave.
+    int peeksAmiss = 0;
 };
 
 Outcome Simulate(const Scenario& scenario) {
@@ -63,7 +66,11 @@ Outcome Simulate(const Scenario& scenario) {
     FrameSchedule schedule(now, clock);
     bool stalled = false;
     while (now < scenario.endMs) {
+        // The loop looks first whether a step is due; looking changes nothing.
+        const LoopStep peeked = schedule.Peek(now, scenario.framesOn, clock);
+        const LoopStep peekedAgain = schedule.Peek(now, scenario.framesOn, clock);
         const LoopStep step = schedule.Next(now, scenario.framesOn, clock);
+        if (peeked != step || peekedAgain != step) ++outcome.peeksAmiss;
         switch (step.action) {
             case LoopStep::Action::RunFrame:
                 outcome.frames.push_back(now);
@@ -113,6 +120,8 @@ TEST(FrameScheduleTest, FramesKeepSixtyASecondAndTheClockKeepsRealTime) {
          {{1000, 2000, 60, 60}}, TicksEverySecond(1000, 3)},
         {"clock off from 1500 to 2300: its ticks are lost and the interval restarts", 144, 3500, true,
          {{0, true}, {1500, false}, {2300, true}}, -1, 0, {{1000, 2000, 59, 61}}, {1000, 3300}},
+        {"clock switched off by an event in the wake of its tick: the tick is lost", 144, 3700, true,
+         {{0, true}, {2000, false}, {2500, true}}, -1, 0, {{1000, 2000, 59, 61}}, {1000, 3500}},
         {"a stall of 500 ms is not made up with a burst of frames", 0, 3500, true, clockOn, 1200, 500,
          {{1200, 1700, 0, 1}, {1700, 1800, 5, 7}, {2000, 3000, 59, 61}}, TicksEverySecond(1000, 3)},
         {"a stall over two clock ticks gives one late tick", 144, 5000, true, clockOn, 1200, 2500,
@@ -134,6 +143,7 @@ TEST(FrameScheduleTest, FramesKeepSixtyASecondAndTheClockKeepsRealTime) {
             // A tick waits at most for the frame being drawn and presented.
             EXPECT_NEAR(outcome.ticks[k], scenario.ticks[k], 30) << "tick " << k;
         }
+        EXPECT_EQ(outcome.peeksAmiss, 0);
         EXPECT_GE(outcome.shortestWaitMs, 1) << "a wait of nothing spins the loop";
         const auto steps = outcome.frames.size() + outcome.ticks.size();
         EXPECT_LE(outcome.waits, static_cast<int>(2 * steps + scenario.endMs / FrameSchedule::kIdleWaitMs) + 4)

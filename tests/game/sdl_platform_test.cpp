@@ -46,15 +46,15 @@ TEST_F(SdlPlatformTest, TheDisplayComesUpAndGoes) {
     EXPECT_TRUE(platform.CanDraw());
     render::BackSurface picture(800, 600);
     picture.FillColor(0x1234);
-    platform.Present(picture);
-    platform.Present(picture);
+    EXPECT_TRUE(platform.Present(picture));
+    EXPECT_TRUE(platform.Present(picture)) << "the same picture is on screen already";
     picture.DrawLine(10, 10, 40, 10, 0xFFFFFF);
-    platform.Present(picture);
+    EXPECT_TRUE(platform.Present(picture));
     const PointerPoint pointer = platform.PointerPosition();
     EXPECT_TRUE(pointer.x >= 0 && pointer.x < 800 && pointer.y >= 0 && pointer.y < 600);
     platform.FinalizeDisplay();
     EXPECT_FALSE(platform.CanDraw());
-    platform.Present(picture);
+    EXPECT_FALSE(platform.Present(picture));
 }
 
 TEST_F(SdlPlatformTest, AModeItCannotShowGetsTheDisplayMessage) {
@@ -235,7 +235,7 @@ TEST_F(SdlPlatformTest, AWindowThatLostItsPictureGetsTheLastOneAgain) {
         SDL_HideWindow(window);
         EXPECT_FALSE(platform.CanDraw());
         Paint(picture, green);
-        platform.Present(picture);
+        EXPECT_FALSE(platform.Present(picture)) << "hidden";
         Scribble(window);
         SDL_ShowWindow(window);
         RunQueuedEvents(platform);

@@ -260,6 +260,27 @@ TEST(ShownFramesTest, AFullBoardOfAnimatedPiecesIsDrawnInsideTheRectangleAroundT
     games.Frames(12);
 }
 
+// A window with nowhere to put a picture just then keeps the old one. The same picture in the
+// next frame is not on screen yet: it is drawn and sent whole, and only the frames after it are
+// left out.
+TEST(ShownFramesTest, AFrameTheDisplayDidNotTakeIsSentAgainWhole) {
+    TwinGames games;
+    games.Start();
+    games.Frames(2);
+    games.Click();
+    games.PointAt({20, 20});
+    games.Frames(3);
+    games.PointAt(Centre(kAboutButton));
+    games.ForBoth([](GameHarness& game) { game.platform.RefuseNextPresent(); });
+    const int drawn = games.FramesDrawn();
+    const int drawnInPart = games.FramesDrawnInPart();
+    // The highlight's frame is refused by both screens, which keep the picture without it.
+    games.Frames();
+    games.Frames(3);
+    EXPECT_EQ(games.FramesDrawn(), drawn + 2);
+    EXPECT_EQ(games.FramesDrawnInPart(), drawnInPart) << "the picture after a refusal is drawn whole";
+}
+
 TEST(ShownFramesTest, AFrameThatFailsIsNeverTakenForTheOneOnScreen) {
     TwinGames games;
     games.Start();

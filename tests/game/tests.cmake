@@ -24,6 +24,8 @@ velkaris_add_test(game_sound_device_test SOURCES ${game_tests}/sound_device_test
 velkaris_add_test(game_sdl_platform_test SOURCES ${game_tests}/sdl_platform_test.cpp LIBS velkaris_game)
 # It also starts the program itself without a display.
 add_dependencies(game_sdl_platform_test Orvandel)
+# The loop on a real X display: the test starts an Xvfb of its own.
+velkaris_add_test(game_sdl_loop_test SOURCES ${game_tests}/sdl_loop_test.cpp LIBS velkaris_game)
 velkaris_add_fuzzer(fuzz_option_file SOURCES ${game_tests}/../fuzz/fuzz_option_file.cpp LIBS velkaris_game)
 velkaris_add_test(game_play_rules_test SOURCES ${game_tests}/play_rules_test.cpp LIBS velkaris_game)
 # Plays every sample level along the sample tool's solutions.
