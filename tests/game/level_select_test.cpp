@@ -182,6 +182,15 @@ void ClickNext(GameHarness& game) {
     game.ClickAt(kWinPanelNextLevel.left, kWinPanelNextLevel.top);
 }
 
+// Plays the second entry of the list, b.tvm, chosen there.
+void PlaySecondListedLevel(GameHarness& game) {
+    game.StartAtMainMenu();
+    OpenList(game);
+    game.ClickAt(130, 62);
+    ClickPlay(game);
+    ASSERT_EQ(BallColumn(game), 1);
+}
+
 std::optional<board::SavedGame> SlotOne(GameHarness& game) {
     return board::ReadSavedGame(game.folder.Path() / "save" / "1.sav");
 }
@@ -235,11 +244,7 @@ TEST(LevelSelectPlayTest, ALevelThatCannotBeReadStillOpensPlayOnTheBoardBefore) 
 
 TEST(NextLevelTest, FollowsTheListWrapsAndAutosavesEachStart) {
     GameHarness game(ThreeLevels());
-    game.StartAtMainMenu();
-    OpenList(game);
-    game.ClickAt(130, 62);
-    ClickPlay(game);
-    ASSERT_EQ(BallColumn(game), 1);
+    ASSERT_NO_FATAL_FAILURE(PlaySecondListedLevel(game));
     game.State().SlotY = 228;
     game.State().Steps = 12;
     game.State().ElapsedSeconds = 40;
@@ -269,11 +274,7 @@ TEST(NextLevelTest, FollowsTheListWrapsAndAutosavesEachStart) {
 // A failed autosave says so once; the next level starts all the same.
 TEST(NextLevelTest, AFailedAutosaveShowsOneBoxAndTheNextLevelStarts) {
     GameHarness game(ThreeLevels());
-    game.StartAtMainMenu();
-    OpenList(game);
-    game.ClickAt(130, 62);
-    ClickPlay(game);
-    ASSERT_EQ(BallColumn(game), 1);
+    ASSERT_NO_FATAL_FAILURE(PlaySecondListedLevel(game));
     game.State().Options.autosave = "1";
     // Something in the save folder's place: no folder can be made there and no slot written.
     std::filesystem::remove_all(game.folder.Path() / "save");
