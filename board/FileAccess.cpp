@@ -1,13 +1,13 @@
 #include "board/FileAccess.h"
 
+#include "board/AccessList.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -38,11 +38,11 @@ std::error_code LastSystemError() noexcept
     return {errno, std::generic_category()};
 }
 
-// Empty when every byte went out, else the reason.
-std::error_code WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
+// Writes every byte at offset; empty when all went out, else the reason.
+std::error_code WriteAt(int fd, std::span<const std::uint8_t> bytes, off_t offset) noexcept
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -54,50 +54,49 @@ std::error_code WriteAll(int fd, std::span<const std::uint8_t> bytes) noexcept
             return std::make_error_code(std::errc::io_error);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
+        offset += written;
     }
     return {};
 }
 
-// The mode the umask gives a new file. The umask is read from the kernel's report on this
-// process, as setting it to learn it would change it for a moment under the program's other
-// threads; where the kernel does not report it, the file stays its owner's alone.
-mode_t NewFileMode()
+// The rights a replacement keeps when it has to go to another group than the file it replaces:
+// that group gets no more than others had, as it never had the old group's rights.
+mode_t LimitGroupToOthers(mode_t mode) noexcept
 {
-    constexpr mode_t kPrivate = 0600;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        constexpr std::string_view kKey = "Umask:";
-        if (!line.starts_with(kKey)) {
-            continue;
-        }
-        const auto digits = line.find_first_not_of(" \t", kKey.size());
-        if (digits == std::string::npos) {
-            return kPrivate;
-        }
-        unsigned mask = 0;
-        const char* end = line.data() + line.size();
-        const auto [stop, error] = std::from_chars(line.data() + digits, end, mask, 8);
-        if (error != std::errc{} || stop != end) {
-            return kPrivate;
-        }
-        return static_cast<mode_t>(0666U & ~mask);
-    }
-    return kPrivate;
+    return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3));
 }
 
-// The temporary file gets what the final file will have, in the order that never opens it
-// wider: the owner and group first (a change of owner may clear the set-id bits), then the mode.
-std::error_code GiveFinalOwnerAndMode(int fd, const struct stat* replaced) noexcept
+// The temporary file of a replaced file gets what the final file will have, in the order that
+// never opens it wider: the owner and group first (a change of owner may clear the set-id bits),
+// then the access list, which sets the read, write and execute bits, then the mode.
+std::error_code GiveFinalOwnerAndMode(int fd, const std::filesystem::path& replaced,
+                                      const struct stat& status)
 {
-    mode_t mode = 0;
-    if (replaced) {
-        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 &&
-            ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
-            // Neither is ours to give: the file becomes the writer's, as a new file would.
+    const bool groupKept = ::fchown(fd, status.st_uid, status.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), status.st_gid) == 0;
+    // Where neither is ours to give, the file is the writer's, in the writer's group or the folder's.
+    mode_t mode = status.st_mode & 07777;
+    std::error_code why;
+    auto list = AccessList::Of(replaced, why);
+    if (why) {
+        return why;
+    }
+    if (list) {
+        if (!groupKept) {
+            list->LimitOwningGroupToOthers();
         }
-        mode = replaced->st_mode & 07777;
-    } else {
-        mode = NewFileMode();
+        why = list->ApplyTo(fd);
+        struct stat applied {};
+        if (!why && ::fstat(fd, &applied) != 0) {
+            why = LastSystemError();
+        }
+        if (why) {
+            return why;
+        }
+        // The list set the read, write and execute bits; the mode brings the set-id and sticky bits.
+        mode = (mode & ~0777U) | (applied.st_mode & 0777);
+    } else if (!groupKept) {
+        mode = LimitGroupToOthers(mode);
     }
     if (::fchmod(fd, mode) != 0) {
         return LastSystemError();
@@ -105,14 +104,22 @@ std::error_code GiveFinalOwnerAndMode(int fd, const struct stat* replaced) noexc
     return {};
 }
 
-// Errors by which a folder refuses a new file while a file in it may still be written.
-bool FolderRefusesNewFiles(std::error_code error) noexcept
+// Errors by which a folder refuses a new file, or the replacing of a file, while the file itself
+// may still be written: a folder we may not write in or that is read-only, a sticky folder
+// holding another user's file, a file mounted on its own, a path with no room for the temporary
+// file's longer name.
+bool ReplacingRefused(std::error_code error) noexcept
 {
     return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-           error == std::errc::read_only_file_system;
+           error == std::errc::read_only_file_system || error == std::errc::device_or_resource_busy ||
+           error == std::errc::filename_too_long;
 }
 
-// The write a folder that takes no new file leaves: into the file where it stands.
+// The write a file that cannot be replaced leaves: into the file where it stands. Its old
+// content must not be lost where the room runs out, so the part past the old end goes first: a
+// full disk or a file-size limit refuses that before a byte of the old content has changed, and
+// the file is cut back to its old length. Then the rest is written from the start and the file
+// cut to the new length.
 std::error_code WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
 {
     // Non-blocking, so that a pipe put in the file's place cannot hang the open before it is refused.
@@ -128,10 +135,18 @@ std::error_code WriteInPlace(const std::filesystem::path& target, std::span<cons
     if (!S_ISREG(status.st_mode)) {
         return std::make_error_code(std::errc::operation_not_supported);
     }
-    if (::ftruncate(fd, 0) != 0) {
-        return LastSystemError();
+    auto head = bytes;
+    if (const auto oldLength = static_cast<std::size_t>(status.st_size); bytes.size() > oldLength) {
+        if (const auto why = WriteAt(fd, bytes.subspan(oldLength), status.st_size)) {
+            static_cast<void>(::ftruncate(fd, status.st_size));
+            return why;
+        }
+        head = bytes.first(oldLength);
     }
-    auto why = WriteAll(fd, bytes);
+    auto why = WriteAt(fd, head, 0);
+    if (!why && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        why = LastSystemError();
+    }
     if (!why && ::fsync(fd) != 0) {
         why = LastSystemError();
     }
@@ -182,9 +197,9 @@ std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path, std:
 
 }  // namespace
 
-std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& target, std::error_code& why)
+std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& target, mode_t mode,
+                                                   std::error_code& why)
 {
-    // The name does not grow with the target's, so it fits in any folder that can hold the target.
     constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device entropy;
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
@@ -194,7 +209,7 @@ std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& 
             name += kLetters[pick(entropy)];
         }
         auto path = target.parent_path() / name;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             why.clear();
             return TemporaryFile{Descriptor(fd), std::move(path)};
@@ -268,11 +283,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         return false;
     }
 
+    // A replaced file's new bytes start private; a new file gets what a plain create in its folder
+    // gives (the umask, or the folder's default access list).
     std::error_code refused;
-    auto created = CreateTemporaryBeside(*target, refused);
+    auto created = CreateTemporaryBeside(*target, exists ? kPrivateFileMode : kNewFileMode, refused);
     if (!created) {
         // What a plain write could do, this does too: write the file where it stands.
-        if (exists && FolderRefusesNewFiles(refused)) {
+        if (exists && ReplacingRefused(refused)) {
             why = WriteInPlace(*target, bytes);
             return !why;
         }
@@ -282,23 +299,32 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     auto& file = created->File;
     const auto& temporary = created->Path;
 
-    why = GiveFinalOwnerAndMode(file.Get(), exists ? &existing : nullptr);
+    if (exists) {
+        why = GiveFinalOwnerAndMode(file.Get(), *target, existing);
+    }
     if (!why) {
-        why = WriteAll(file.Get(), bytes);
+        why = WriteAt(file.Get(), bytes, 0);
     }
     if (!why && ::fsync(file.Get()) != 0) {
         why = LastSystemError();
     }
-    if (why) {
-        file.Close();
-    } else if (!file.Close() || ::rename(temporary.c_str(), target->c_str()) != 0) {
+    if (!why && !file.Close()) {
         why = LastSystemError();
-    } else {
-        why = SyncFolderOf(*target);
-        return !why;
     }
-    ::unlink(temporary.c_str());
-    return false;
+    if (!why && ::rename(temporary.c_str(), target->c_str()) != 0) {
+        why = LastSystemError();
+        if (exists && ReplacingRefused(why)) {
+            ::unlink(temporary.c_str());
+            why = WriteInPlace(*target, bytes);
+            return !why;
+        }
+    }
+    if (why) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    why = SyncFolderOf(*target);
+    return !why;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)

@@ -1,6 +1,8 @@
 #pragma once
 // The file operations the board's readers and writers need, on the host's file system.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -51,28 +53,38 @@ private:
 inline constexpr std::string_view kTemporaryPrefix = ".velkaris-";
 inline constexpr std::size_t kTemporarySuffixLength = 8;
 
-// The empty file a write starts with, open for writing, of the name above. Only its creator may
-// open it (mode 0600, less the umask), so that nobody else holds it open before it has the
-// final file's owner, group and mode. Nothing when it cannot be made, and why holds the reason.
+// How a write's temporary file is created: private to its creator when it will replace a file,
+// so that nobody else holds it open before it has that file's owner, group and access; with the
+// rights a plain create gives (the umask, or the folder's default access list) when it will be a
+// new file.
+inline constexpr mode_t kPrivateFileMode = 0600;
+inline constexpr mode_t kNewFileMode = 0666;
+
+// The empty file a write starts with, open for writing, of the name above, created with mode.
+// Nothing when it cannot be made, and why holds the reason.
 struct TemporaryFile {
     Descriptor File;
     std::filesystem::path Path;
 };
-std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& target, std::error_code& why);
+std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& target, mode_t mode,
+                                                   std::error_code& why);
 
 // Replaces the file at path by bytes, or leaves it as it was: the bytes go to a new file in the
 // same folder, which is renamed over the target only once it is completely on disk, and the
 // folder is synced after the rename. True when the whole file was written.
 //
-// The new file is never open to anyone the final file is not open to: it is made private, then
-// gets its final owner, group and mode before its first byte. A replaced file keeps its mode,
-// and its owner and group where the process may give them; where it may not give the owner, the
-// file becomes the writer's but keeps its group where the writer may give that. A new file gets
-// the mode the umask gives it (0666 less the umask). A mode that cannot be set fails the write.
+// The new file is never open to anyone the final file is not open to, nor the final file to
+// anyone the replaced one was not open to. A replaced file's new bytes start private, then get
+// its owner, group, access list and mode before the first byte. Where the process may not give
+// the owner, the file becomes the writer's but keeps its group where the writer may give that;
+// where the group cannot be kept either, the file's new group gets no more than others had. A new
+// file gets what a plain create in its folder gives. Rights that cannot be set fail the write.
 //
-// A folder that refuses new files (no right to write in it, or read-only) does not stop a write
-// to an existing regular file that may be written: that file is then truncated and written where
-// it stands, as a plain write would, and a program ended halfway leaves it cut short.
+// A file that cannot be replaced though it may be written (a folder without the right to write
+// in it, a read-only folder, a sticky folder holding another user's file, a file mounted on its
+// own, a path too long for the temporary name) is written where it stands, as a plain write
+// would. A write refused there for room (a full disk, a file-size limit) leaves the old content
+// as it was; a program ended halfway may leave the file partly written.
 //
 // An existing target that may not be written or is no regular file is refused. Through a
 // symbolic link the path it names is written, whether a file is there yet or not, and the link

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -9,16 +11,20 @@
 
 #include <csignal>
 #include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "board/FileAccess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
 using namespace velkaris::board;
+using velkaris::testing::FileSizeLimit;
 using velkaris::testing::Identity;
 using velkaris::testing::kNobody;
 using velkaris::testing::RunAs;
@@ -170,7 +176,7 @@ TEST(WriteFileAtomically, NobodyElseMayOpenTheNewBytesBeforeTheFinalFileMay)
     EXPECT_EQ(RunInChild([&] {
                   ::umask(0);
                   std::error_code why;
-                  const auto temporary = CreateTemporaryBeside(scratch / "1.sav", why);
+                  const auto temporary = CreateTemporaryBeside(scratch / "1.sav", kPrivateFileMode, why);
                   struct stat status {};
                   if (!temporary || ::fstat(temporary->File.Get(), &status) != 0) {
                       return why.message();
@@ -296,22 +302,29 @@ TEST(WriteFileAtomically, AModeThatCannotBeSetFailsTheSave)
 }
 
 // A folder that takes no new file (an installed game's program folder) does not stop a save to a
-// file in it that may be written: that file is written where it stands, as a plain write would.
-// What a plain write could not do stays refused.
+// file in it that may be written: that file is written where it stands, as a plain write would,
+// longer or shorter than it was. Room for the longer content is taken before a byte of the old
+// one changes, so a write refused for room (here the file-size limit, as a full disk would)
+// leaves the old file byte for byte. What a plain write could not do stays refused.
 TEST(WriteFileAtomically, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 {
+    constexpr std::size_t kRoom = 25'000;
     struct Case {
         const char* Name;
         bool Exists;
         mode_t Mode;
-        std::errc Refused;  // {} when saved
+        std::size_t Length;  // of the new content
+        std::errc Refused;   // {} when saved
     };
     const Case cases[] = {
-        {"file anyone may write", true, 0666, {}},
-        {"file nobody may write", true, 0444, std::errc::permission_denied},
-        {"no file yet", false, 0, std::errc::permission_denied},
+        {"shorter content", true, 0666, 4, {}},
+        {"longer content", true, 0666, kRoom, {}},
+        {"content past the room there is", true, 0666, kRoom + 5'000, std::errc::file_too_large},
+        {"file nobody may write", true, 0444, 4, std::errc::permission_denied},
+        {"no file yet", false, 0, 4, std::errc::permission_denied},
     };
-    const std::string old = "[OPTION]\nautosave=1\n";
+    std::string old = "[OPTION]\nautosave=1\n";
+    old.resize(20'000, ';');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TempFolder folder;
@@ -322,21 +335,99 @@ TEST(WriteFileAtomically, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPla
             ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
         }
         const auto before = c.Exists ? StatusOf(target).st_ino : 0;
+        std::vector<std::uint8_t> bytes(c.Length);
+        for (std::size_t k = 0; k < bytes.size(); ++k) {
+            bytes[k] = static_cast<std::uint8_t>('a' + k % 26);
+        }
         ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
-        const auto answer = RunUnprivileged([&] { return Save(target); });
+        const auto answer = RunUnprivileged([&] {
+            const FileSizeLimit room(kRoom);
+            return Save(target, bytes);
+        });
         ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
         if (c.Refused == std::errc{}) {
             EXPECT_EQ(answer, "saved");
-            EXPECT_EQ(folder.Read("option.ini"), std::string(kBytes.begin(), kBytes.end()));
+            EXPECT_TRUE(folder.Read("option.ini") == std::string(bytes.begin(), bytes.end())) << "not the new content";
             const auto status = StatusOf(target);
             EXPECT_EQ(status.st_ino, before) << "the file itself was written";
             EXPECT_EQ(Octal(status.st_mode), Octal(c.Mode));
         } else {
             EXPECT_EQ(answer, std::make_error_code(c.Refused).message());
-            EXPECT_EQ(folder.Read("option.ini"), c.Exists ? old : "");
+            EXPECT_TRUE(folder.Read("option.ini") == (c.Exists ? old : "")) << "not the old content";
         }
         EXPECT_EQ(folder.EntryCount(), c.Exists ? 1u : 0u);
     }
+}
+
+// A writable file that its folder lets nobody replace is written where it stands, as a plain write
+// would: another user's file in a sticky folder (rename is refused), and a file whose path leaves
+// no room for the temporary file's longer name.
+TEST(WriteFileAtomically, AWritableFileThatCannotBeReplacedIsWrittenInPlace)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give the file to another user";
+    }
+    TempFolder sticky;
+    ASSERT_EQ(::chmod(sticky.Path().c_str(), 01777), 0);
+    const auto shared = sticky / "option.ini";
+    sticky.Write("option.ini", "[OPTION]\n");
+    ASSERT_EQ(::chown(shared.c_str(), 65533, 65533), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+
+    // Folders nested until the temporary name no longer fits in a path, while the target's does.
+    TempFolder deep;
+    OpenToOthers(deep.Path());
+    auto nested = deep.Path();
+    constexpr std::size_t kName = 5;  // "1.sav"
+    const std::string step(100, 'd');
+    while (nested.native().size() + 1 + step.size() + 1 + 50 + 1 + kName < PATH_MAX) {
+        nested /= step;
+    }
+    // The target's path: the longest there may be, PATH_MAX less its closing zero.
+    nested /= std::string(PATH_MAX - 1 - nested.native().size() - 1 - 1 - kName, 'p');
+    std::filesystem::create_directories(nested);
+    const auto farAway = nested / "1.sav";
+    ASSERT_LT(farAway.native().size(), static_cast<std::size_t>(PATH_MAX));
+    ASSERT_GE((nested / std::string(kTemporaryPrefix.size() + kTemporarySuffixLength, 't')).native().size(),
+              static_cast<std::size_t>(PATH_MAX));
+    { std::ofstream(farAway) << "old"; }
+    ASSERT_EQ(::chmod(farAway.c_str(), 0666), 0);
+
+    for (const auto& target : {shared, farAway}) {
+        SCOPED_TRACE(target.native().size());
+        const auto before = StatusOf(target);
+        EXPECT_EQ(RunUnprivileged([&] { return Save(target); }), "saved");
+        const auto after = StatusOf(target);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself was written";
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(Octal(after.st_mode), "666");
+        EXPECT_EQ(after.st_size, static_cast<off_t>(kBytes.size()));
+        EXPECT_EQ(Leftovers(target.parent_path(), target).size(), 0u);
+    }
+}
+
+// A file mounted on its own cannot be renamed over (the system says it is busy) but may be written.
+TEST(WriteFileAtomically, AFileMountedOnItsOwnIsWrittenInPlace)
+{
+    TempFolder folder;
+    const auto source = folder / "elsewhere.sav";
+    const auto target = folder / "1.sav";
+    folder.Write("elsewhere.sav", "old");
+    folder.Write("1.sav", "");
+    const auto answer = RunInChild([&] {
+        // The mount lives in the child's own namespace and goes with it.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            return std::string("[cannot mount]");
+        }
+        return Save(target);
+    });
+    if (answer == "[cannot mount]") {
+        GTEST_SKIP() << "this process may not mount a file on another";
+    }
+    EXPECT_EQ(answer, "saved");
+    EXPECT_EQ(folder.Read("elsewhere.sav"), std::string(kBytes.begin(), kBytes.end()));
+    EXPECT_EQ(folder.EntryCount(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder (or another one), removed with everything in it at the end.
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +12,11 @@ namespace velkaris::testing {
 
 class TempFolder {
 public:
-    TempFolder() {
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    // A folder in base, for a test that needs what the file system there offers.
+    explicit TempFolder(const std::filesystem::path& base) {
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("velkaris-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+        path_ = base / ("velkaris-test-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
