@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "board/FileAccess.h"
+#include "tests/board/WriterFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -27,6 +28,7 @@ using velkaris::testing::Identity;
 using velkaris::testing::kNobody;
 using velkaris::testing::RunAs;
 using velkaris::testing::RunInChild;
+using velkaris::testing::Save;
 using velkaris::testing::TempFolder;
 
 namespace {
@@ -34,14 +36,6 @@ namespace {
 constexpr gid_t kOldGroup = 65531;
 constexpr gid_t kNewGroup = 65529;
 constexpr uid_t kNamedUser = 65533;
-
-const std::vector<std::uint8_t> kBytes{1, 2, 3, 4};
-
-std::string Save(const std::filesystem::path& target)
-{
-    std::error_code why;
-    return WriteFileAtomically(target, kBytes, why) ? std::string("saved") : why.message();
-}
 
 struct AclRelease {
     void operator()(void* object) const noexcept { acl_free(object); }

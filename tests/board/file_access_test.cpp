@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "board/FileAccess.h"
+#include "tests/board/WriterFixtures.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
@@ -30,31 +31,19 @@ using velkaris::testing::kNobody;
 using velkaris::testing::RunAs;
 using velkaris::testing::RunInChild;
 using velkaris::testing::RunUnprivileged;
+using velkaris::testing::Save;
+using velkaris::testing::StatusOf;
 using velkaris::testing::TempFolder;
 
 namespace {
 
-const std::vector<std::uint8_t> kBytes{1, 2, 3, 4};
-
-struct stat StatusOf(const std::filesystem::path& path)
-{
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status;
-}
+const auto& kBytes = velkaris::testing::kSavedBytes;
 
 std::string Octal(mode_t mode)
 {
     char text[8];
     std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode & 07777));
     return text;
-}
-
-// What a save answers: "saved", or the reason it failed.
-std::string Save(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes = kBytes)
-{
-    std::error_code why;
-    return WriteFileAtomically(target, bytes, why) ? std::string("saved") : why.message();
 }
 
 // The folder's entries that a write left beside its target.
