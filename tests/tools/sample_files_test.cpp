@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,15 @@ int RunTool(const TempFolder& folder, const std::string& mode = "", const std::s
                                 (folder / (log + "-errors.txt")).string() + "\"";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The files and folders under root, relative to it.
+std::set<std::string> Entries(const fs::path& root) {
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        entries.insert(entry.path().lexically_relative(root).generic_string());
+    }
+    return entries;
 }
 
 // The build's own run of the tool, twice over the same program folder: what the player changed
@@ -200,6 +211,34 @@ TEST(SampleDataTool, AReadOnlyProgramFolderIsSaidInOneLineAndTheRunSucceeds) {
     // Writable again, so the folder goes at the end whoever runs the test.
     fs::permissions(folder / "program", fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(folder / "program/level", fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Two builds at once (the play and the edit command) each run the tool: both succeed, every
+// removed file is back, and the copy in the work folder is whole, with nothing else left beside it.
+TEST(SampleDataTool, TwoRunsAtOnceBothSucceedAndLeaveTheCopyWhole) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool(folder), 0) << folder.Read("said-errors.txt");
+    const std::set<std::string> written = Entries(folder / "program");
+    for (const char* gone : {"level/02.tvm", "dxg/land.dxg"}) {
+        SCOPED_TRACE(gone);
+        fs::remove(folder / "program" / gone);
+        auto first = std::async(std::launch::async, [&] { return RunTool(folder, "--if-missing", "first"); });
+        auto second = std::async(std::launch::async, [&] { return RunTool(folder, "--if-missing", "second"); });
+        EXPECT_EQ(first.get(), 0) << folder.Read("first-errors.txt");
+        EXPECT_EQ(second.get(), 0) << folder.Read("second-errors.txt");
+        EXPECT_EQ(Entries(folder / "program"), written);
+        EXPECT_EQ(Entries(folder / "work/set"), written);
+        for (const std::string& relative : written) {
+            if (fs::is_regular_file(folder / "program" / relative)) {
+                EXPECT_TRUE(folder.Read("work/set/" + relative) == folder.Read("program/" + relative)) << relative;
+            }
+        }
+        std::set<std::string> work;
+        for (const auto& entry : fs::directory_iterator(folder / "work")) {
+            work.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(work, (std::set<std::string>{"about.jpg", "sample-files.manifest", "set"}));
+    }
 }
 
 }  // namespace
