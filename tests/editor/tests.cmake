@@ -19,6 +19,10 @@ velkaris_add_test(editor_window_test
   LIBS velkaris_editor Qt6::Test)
 add_dependencies(editor_window_test velkaris_sampledata_run)
 
+# The editor without a display: its one line, and the built program started without one.
+velkaris_add_test(editor_no_display_test SOURCES ${editor_tests}/no_display_test.cpp LIBS velkaris_editor)
+add_dependencies(editor_no_display_test Tilewright)
+
 # A level made in the editor and won in the game, with the game's own harness and rules.
 if(TARGET velkaris_game AND TARGET velkaris_sampledata_core)
   velkaris_add_test(editor_round_trip_test

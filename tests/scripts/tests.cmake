@@ -2,3 +2,6 @@
 find_program(VELKARIS_BASH bash REQUIRED)
 add_test(NAME scripts.install_deps
   COMMAND ${VELKARIS_BASH} ${CMAKE_CURRENT_LIST_DIR}/install_deps_test.sh ${PROJECT_SOURCE_DIR}/scripts)
+# The play and edit commands started together, against stand-ins for cmake and the programs.
+add_test(NAME scripts.start_lock
+  COMMAND ${VELKARIS_BASH} ${CMAKE_CURRENT_LIST_DIR}/start_lock_test.sh ${PROJECT_SOURCE_DIR}/scripts)

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 #include "tools/sampledata/SampleFiles.h"
 
 namespace fs = std::filesystem;
 using velkaris::sampledata::SampleFiles;
+using velkaris::testing::RunUnprivileged;
 using velkaris::testing::TempFolder;
 using Outcome = SampleFiles::Outcome;
 
@@ -86,12 +93,25 @@ TEST(SampleFiles, AManifestThatIsNoManifestRecordsNothing) {
     }
 }
 
-// The tool as the build runs it, over a program folder and a work folder of the test's own.
-int RunTool(const TempFolder& folder, const std::string& mode = "") {
-    const std::string command = std::string("\"") + VELKARIS_SAMPLEDATA_TOOL + "\" --no-previews " + mode +
-                                " --out \"" + (folder / "program").string() + "\" --work \"" +
-                                (folder / "work").string() + "\" > \"" + (folder / "said.txt").string() + "\"";
-    return std::system(command.c_str());
+// The tool as the build runs it, over a program folder and a work folder of the test's own. What
+// it prints goes to <log>.txt and its errors to <log>-errors.txt in the folder.
+int RunTool(const TempFolder& folder, const std::string& mode = "", const std::string& log = "said",
+            const std::string& tool = VELKARIS_SAMPLEDATA_TOOL) {
+    const std::string command = "\"" + tool + "\" --no-previews " + mode + " --out \"" +
+                                (folder / "program").string() + "\" --work \"" + (folder / "work").string() +
+                                "\" > \"" + (folder / (log + ".txt")).string() + "\" 2> \"" +
+                                (folder / (log + "-errors.txt")).string() + "\"";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The files and folders under root, relative to it.
+std::set<std::string> Entries(const fs::path& root) {
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        entries.insert(entry.path().lexically_relative(root).generic_string());
+    }
+    return entries;
 }
 
 // The build's own run of the tool, twice over the same program folder: what the player changed
@@ -161,6 +181,64 @@ TEST(SampleDataTool, EveryBuildBringsBackRemovedSampleFiles) {
     EXPECT_EQ(folder.Read("program/save/1.sav"), "a saved game");
     EXPECT_TRUE(fs::is_empty(copy / "save"));
     EXPECT_NE(folder.Read("said.txt").find("kept level/01.tvm"), std::string::npos) << folder.Read("said.txt");
+}
+
+// An installed copy may be read-only: a removed sample the tool cannot write back there is said in
+// one line, the rest of the run goes on, and the tool succeeds, so the build that starts the
+// program does too. The copy in the work folder is whole all the same. The superuser writes
+// anywhere, so the runs are nobody's, with a copy of the tool where nobody may run it.
+TEST(SampleDataTool, AReadOnlyProgramFolderIsSaidInOneLineAndTheRunSucceeds) {
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::copy_file(VELKARIS_SAMPLEDATA_TOOL, folder / "tool");
+    const std::string tool = (folder / "tool").string();
+    const std::string answer = RunUnprivileged([&] {
+        if (RunTool(folder, "", "first", tool) != 0) {
+            return "the first run failed: " + folder.Read("first-errors.txt");
+        }
+        fs::remove(folder / "program/level/07.tvm");
+        fs::permissions(folder / "program", fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(folder / "program/level", fs::perms::owner_write, fs::perm_options::remove);
+        const int status = RunTool(folder, "--if-missing", "again", tool);
+        return "status " + std::to_string(status) + "\n" + folder.Read("again-errors.txt");
+    });
+    const std::string where = (folder / "program/level/07.tvm").string();
+    EXPECT_EQ(answer, "status 0\nvelkaris_sampledata: cannot write " + where +
+                          ": Permission denied; going on without it\n");
+    EXPECT_FALSE(fs::exists(folder / "program/level/07.tvm"));
+    EXPECT_FALSE(folder.Read("work/set/level/07.tvm").empty());
+    EXPECT_EQ(folder.Read("work/set/level/06.tvm"), folder.Read("program/level/06.tvm"));
+    // Writable again, so the folder goes at the end whoever runs the test.
+    fs::permissions(folder / "program", fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(folder / "program/level", fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Two builds at once (the play and the edit command) each run the tool: both succeed, every
+// removed file is back, and the copy in the work folder is whole, with nothing else left beside it.
+TEST(SampleDataTool, TwoRunsAtOnceBothSucceedAndLeaveTheCopyWhole) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool(folder), 0) << folder.Read("said-errors.txt");
+    const std::set<std::string> written = Entries(folder / "program");
+    for (const char* gone : {"level/02.tvm", "dxg/land.dxg"}) {
+        SCOPED_TRACE(gone);
+        fs::remove(folder / "program" / gone);
+        auto first = std::async(std::launch::async, [&] { return RunTool(folder, "--if-missing", "first"); });
+        auto second = std::async(std::launch::async, [&] { return RunTool(folder, "--if-missing", "second"); });
+        EXPECT_EQ(first.get(), 0) << folder.Read("first-errors.txt");
+        EXPECT_EQ(second.get(), 0) << folder.Read("second-errors.txt");
+        EXPECT_EQ(Entries(folder / "program"), written);
+        EXPECT_EQ(Entries(folder / "work/set"), written);
+        for (const std::string& relative : written) {
+            if (fs::is_regular_file(folder / "program" / relative)) {
+                EXPECT_TRUE(folder.Read("work/set/" + relative) == folder.Read("program/" + relative)) << relative;
+            }
+        }
+        std::set<std::string> work;
+        for (const auto& entry : fs::directory_iterator(folder / "work")) {
+            work.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(work, (std::set<std::string>{"about.jpg", "sample-files.manifest", "set"}));
+    }
 }
 
 }  // namespace

@@ -5,16 +5,23 @@
 #include <utility>
 
 #include "board/FileAccess.h"
+#include "tools/sampledata/FolderSwap.h"
 
 namespace velkaris::sampledata {
 
 namespace fs = std::filesystem;
 
 SampleSetCopy::SampleSetCopy(fs::path folder)
-    : folder_(std::move(folder)), partial_(folder_.string() + ".partial") {
-    fs::remove_all(partial_);
+    : folder_(std::move(folder)), partial_(MakeUniqueFolder(folder_.string() + ".partial-")) {
     // The game's save folder starts empty.
     fs::create_directories(partial_ / "save");
+}
+
+SampleSetCopy::~SampleSetCopy() {
+    if (!completed_) {
+        std::error_code ignored;
+        fs::remove_all(partial_, ignored);
+    }
 }
 
 void SampleSetCopy::Write(const fs::path& relative, std::span<const std::uint8_t> bytes) const {
@@ -26,9 +33,9 @@ void SampleSetCopy::Write(const fs::path& relative, std::span<const std::uint8_t
     }
 }
 
-void SampleSetCopy::Complete() const {
-    fs::remove_all(folder_);
-    fs::rename(partial_, folder_);
+void SampleSetCopy::Complete() {
+    ReplaceFolder(partial_, folder_);
+    completed_ = true;
 }
 
 fs::path FirstMissing(const fs::path& copy, const fs::path& programFolder) {

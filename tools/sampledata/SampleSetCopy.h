@@ -11,18 +11,25 @@ namespace velkaris::sampledata {
 
 class SampleSetCopy {
 public:
-    // Starts a new copy beside folder; the one in folder stays until Complete.
+    // Starts a new copy beside folder, in a folder of this run's own, so two runs at once never
+    // write into one; the copy in folder stays until Complete.
     explicit SampleSetCopy(std::filesystem::path folder);
+    // A copy never completed (the run failed) goes.
+    ~SampleSetCopy();
+    SampleSetCopy(const SampleSetCopy&) = delete;
+    SampleSetCopy& operator=(const SampleSetCopy&) = delete;
 
     // Throws std::runtime_error when the file cannot be written.
     void Write(const std::filesystem::path& relative, std::span<const std::uint8_t> bytes) const;
 
-    // Puts the new copy in the old one's place, so a run cut short never leaves half a copy there.
-    void Complete() const;
+    // Puts the new copy in the old one's place in one step, so a run cut short never leaves half a
+    // copy there, and a run at the same time never finds none.
+    void Complete();
 
 private:
     std::filesystem::path folder_;
     std::filesystem::path partial_;
+    bool completed_ = false;
 };
 
 // The first file or folder of the copy (relative to it) that the program folder lacks; the copy

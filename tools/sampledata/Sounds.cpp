@@ -103,16 +103,17 @@ void Echo(Buffer& buffer, double delay, double feedback, bool loop) {
     }
 }
 
-// The game mixes every sound at full volume into one saturating 16-bit sum, and the loudest it
-// mixes is a winning move: the rest, the drop-in and the fanfare start at the same moment over the
-// music. These peaks, in decibels below full scale, keep that sum about 1 dB under full scale
-// wherever in the music it lands, with the music still in front and the button click, which
-// plays on its own, the loudest effect.
-constexpr double kMusicPeakDb = -6.5;
-constexpr double kClickPeakDb = -8;
-constexpr double kRestPeakDb = -15;
-constexpr double kDropInPeakDb = -12.5;
-constexpr double kFanfarePeakDb = -12.5;
+// The game mixes every sound at full volume into one saturating 16-bit sum, and the music and all
+// four effects can sound at once in any alignment (a click while a dropped ball's sounds still
+// ring, over the music). So it is the peaks themselves that must add up to less than full scale:
+// these keep the music's peak plus the four effects' about 1.3 dB under it, room for the device's
+// rate conversion, which may overshoot a little, with the music still in front and the button
+// click the loudest effect.
+constexpr double kMusicPeakDb = -10.75;
+constexpr double kClickPeakDb = -13.25;
+constexpr double kRestPeakDb = -20.25;
+constexpr double kDropInPeakDb = -17.75;
+constexpr double kFanfarePeakDb = -17.75;
 
 // Rounds the loudest part off with a soft saturation (a larger drive rounds off more), then scales
 // the loudest sample to peakDb.

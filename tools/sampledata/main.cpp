@@ -3,7 +3,8 @@
 // editor's about picture, contact sheets and mock screens in a work folder. A sample file that
 // was changed after this tool wrote it is the user's and stays; the record of what was written
 // is kept in the work folder, and so is an untouched copy of the whole set, which the tests start
-// from and which names the files that must be beside the programs.
+// from and which names the files that must be beside the programs. A file the program folder
+// does not take (a read-only installed copy) is said and left out; the run goes on.
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "board/FileAccess.h"
 #include "tools/sampledata/ArchiveWriter.h"
@@ -51,6 +53,22 @@ void Report(SampleFiles::Outcome outcome, const fs::path& relative) {
     }
 }
 
+// The program folder may take no files (an installed copy, made read-only): what cannot be
+// written there is said in one line and left out, so the build goes on and the program starts,
+// and says so itself when it needs the file. The copy in the work folder is the build's own and
+// is always written whole.
+void SayLeftOut(const std::string& failure) {
+    std::fprintf(stderr, "velkaris_sampledata: %s; going on without it\n", failure.c_str());
+}
+
+void MakeProgramFolder(const fs::path& folder) {
+    std::error_code why;
+    fs::create_directories(folder, why);
+    if (why) {
+        SayLeftOut("cannot make " + folder.string() + ": " + why.message());
+    }
+}
+
 std::vector<std::uint8_t> EncodeArchive(const ArchiveArt& art) {
     std::vector<PictureItem> items;
     for (const Picture& picture : art.pictures) {
@@ -79,10 +97,9 @@ constexpr std::string_view kDefaultOptions =
     "bts_fast=0\n";
 
 void Run(const Arguments& args) {
-    fs::create_directories(args.out / "dxg");
-    fs::create_directories(args.out / "dxw");
-    fs::create_directories(args.out / "level");
-    fs::create_directories(args.out / "save");
+    for (const char* folder : {"dxg", "dxw", "level", "save"}) {
+        MakeProgramFolder(args.out / folder);
+    }
     fs::create_directories(args.work);
 
     Fonts fonts;
@@ -92,9 +109,13 @@ void Run(const Arguments& args) {
     const std::vector<const ArchiveArt*> archives = {&main,          &pieces.land,  &pieces.ball,
                                                      &pieces.other,  &pieces.target, &pieces.surface};
     SampleFiles files(args.out, args.work / "sample-files.manifest");
-    const SampleSetCopy copy(CopyFolder(args));
+    SampleSetCopy copy(CopyFolder(args));
     const auto write = [&files, &copy](const fs::path& relative, const std::vector<std::uint8_t>& bytes) {
-        Report(files.Write(relative, bytes), relative);
+        try {
+            Report(files.Write(relative, bytes), relative);
+        } catch (const std::runtime_error& failure) {
+            SayLeftOut(failure.what());
+        }
         copy.Write(relative, bytes);
     };
     for (const ArchiveArt* art : archives) {
@@ -115,8 +136,9 @@ void Run(const Arguments& args) {
     // The options file and the save folder belong to the player once they exist.
     const std::vector<std::uint8_t> options(kDefaultOptions.begin(), kDefaultOptions.end());
     if (!fs::exists(fs::symlink_status(args.out / "option.ini"))) {
-        if (!velkaris::board::WriteFileAtomically(args.out / "option.ini", options)) {
-            throw std::runtime_error("cannot write " + (args.out / "option.ini").string());
+        std::error_code why;
+        if (!velkaris::board::WriteFileAtomically(args.out / "option.ini", options, why)) {
+            SayLeftOut("cannot write " + (args.out / "option.ini").string() + ": " + why.message());
         }
     }
     copy.Write("option.ini", options);
