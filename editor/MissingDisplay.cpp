@@ -5,25 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "render/NoDisplayMessage.h"
+
 namespace velkaris::editor {
 namespace {
-
-bool Given(const char* value) { return value != nullptr && *value != '\0'; }
 
 // Qt's handler is a plain function, so it finds the guard in place through this; only one guard
 // lives at a time, on main's stack.
 MissingDisplayGuard* activeGuard = nullptr;
 
 }  // namespace
-
-std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
-    const std::string start = "No display to show the editor on: ";
-    if (Given(display) && Given(waylandDisplay))
-        return start + "cannot open X display \"" + display + "\" or Wayland display \"" + waylandDisplay + "\"";
-    if (Given(display)) return start + "cannot open X display \"" + display + "\"";
-    if (Given(waylandDisplay)) return start + "cannot open Wayland display \"" + waylandDisplay + "\"";
-    return start + "neither DISPLAY nor WAYLAND_DISPLAY is set";
-}
 
 MissingDisplayGuard::MissingDisplayGuard() {
     activeGuard = this;
@@ -44,7 +35,7 @@ MissingDisplayGuard::~MissingDisplayGuard() {
 
 void MissingDisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line = NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")) + "\n";
+        const std::string line = render::NoDisplayMessage("editor", std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")) + "\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         // Qt aborts once the handler returns from a fatal message, and nothing made so far needs

@@ -8,18 +8,13 @@
 #include <QtGlobal>
 
 #include <mutex>
-#include <string>
 #include <vector>
 
 namespace velkaris::editor {
 
-// The one line said when there is no display to show the editor on, naming the display missing:
-// the X display or Wayland socket the environment gives (null or empty when it gives none).
-std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
-
 // Lives around the making of the application, where Qt connects to its display, and holds Qt's
 // messages back meanwhile. Qt's fatal message there (no platform could be started) is replaced by
-// NoDisplayMessage and an immediate exit with status 1. When the guard goes, the handler that was
+// the one line that says so and an immediate exit with status 1. When the guard goes, the handler that was
 // in place is back, and the messages held are passed on to it as they came.
 class MissingDisplayGuard {
 public:

@@ -15,8 +15,4 @@ bool ShowsNothing(std::string_view videoDriver);
 // names that back-end.
 bool AskedFor(std::string_view videoDriver, const char* requested);
 
-// The one line said when there is no display to show the game on, naming the display missing:
-// the X display or Wayland socket the environment gives (null or empty when it gives none).
-std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
-
 }  // namespace velkaris::game

@@ -14,6 +14,7 @@
 #include "game/platform/MissingDisplay.h"
 #include "game/platform/MixerSoundDevice.h"
 #include "render/Letterbox.h"
+#include "render/NoDisplayMessage.h"
 #include "render/Surface.h"
 
 namespace velkaris::game {
@@ -142,7 +143,7 @@ void SdlPlatform::InitializeDisplay(int width, int height, int bitCount) {
 }
 
 void SdlPlatform::StartVideo() {
-    std::string missing = NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    std::string missing = render::NoDisplayMessage("game", std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         missing += std::string(" (") + SDL_GetError() + ")";
         SDL_Quit();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/MissingDisplay.h"
+#include "render/NoDisplayMessage.h"
 #include "tests/support/TempFolder.h"
 
 namespace velkaris::editor {
@@ -18,12 +19,12 @@ using velkaris::testing::TempFolder;
 
 TEST(EditorMissingDisplay, TheMessageNamesTheDisplayThatIsMissing) {
     const std::string neither = "No display to show the editor on: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    EXPECT_EQ(NoDisplayMessage(nullptr, nullptr), neither);
-    EXPECT_EQ(NoDisplayMessage("", ""), neither);
-    EXPECT_EQ(NoDisplayMessage(":7", nullptr), "No display to show the editor on: cannot open X display \":7\"");
-    EXPECT_EQ(NoDisplayMessage(nullptr, "wayland-1"),
+    EXPECT_EQ(render::NoDisplayMessage("editor", nullptr, nullptr), neither);
+    EXPECT_EQ(render::NoDisplayMessage("editor", "", ""), neither);
+    EXPECT_EQ(render::NoDisplayMessage("editor", ":7", nullptr), "No display to show the editor on: cannot open X display \":7\"");
+    EXPECT_EQ(render::NoDisplayMessage("editor", nullptr, "wayland-1"),
               "No display to show the editor on: cannot open Wayland display \"wayland-1\"");
-    EXPECT_EQ(NoDisplayMessage(":7", "wayland-1"),
+    EXPECT_EQ(render::NoDisplayMessage("editor", ":7", "wayland-1"),
               "No display to show the editor on: cannot open X display \":7\" or Wayland display \"wayland-1\"");
 }
 

@@ -1,0 +1,25 @@
+#include "render/NoDisplayMessage.h"
+
+namespace velkaris::render {
+namespace {
+
+bool Given(const char* value) { return value != nullptr && *value != '\0'; }
+
+}  // namespace
+
+std::string NoDisplayMessage(std::string_view shown, const char* display, const char* waylandDisplay)
+{
+    const std::string start = "No display to show the " + std::string(shown) + " on: ";
+    if (Given(display) && Given(waylandDisplay)) {
+        return start + "cannot open X display \"" + display + "\" or Wayland display \"" + waylandDisplay + "\"";
+    }
+    if (Given(display)) {
+        return start + "cannot open X display \"" + display + "\"";
+    }
+    if (Given(waylandDisplay)) {
+        return start + "cannot open Wayland display \"" + waylandDisplay + "\"";
+    }
+    return start + "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+}  // namespace velkaris::render
