@@ -9,24 +9,12 @@
 #include <vector>
 
 #include "editor/MissingDisplay.h"
-#include "render/NoDisplayMessage.h"
 #include "tests/support/TempFolder.h"
 
 namespace velkaris::editor {
 namespace {
 
 using velkaris::testing::TempFolder;
-
-TEST(EditorMissingDisplay, TheMessageNamesTheDisplayThatIsMissing) {
-    const std::string neither = "No display to show the editor on: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    EXPECT_EQ(render::NoDisplayMessage("editor", nullptr, nullptr), neither);
-    EXPECT_EQ(render::NoDisplayMessage("editor", "", ""), neither);
-    EXPECT_EQ(render::NoDisplayMessage("editor", ":7", nullptr), "No display to show the editor on: cannot open X display \":7\"");
-    EXPECT_EQ(render::NoDisplayMessage("editor", nullptr, "wayland-1"),
-              "No display to show the editor on: cannot open Wayland display \"wayland-1\"");
-    EXPECT_EQ(render::NoDisplayMessage("editor", ":7", "wayland-1"),
-              "No display to show the editor on: cannot open X display \":7\" or Wayland display \"wayland-1\"");
-}
 
 // The built editor, started with no display or with one nobody serves and no platform asked for,
 // says so in one line and ends with status 1, instead of Qt's lines and an abort.

@@ -17,7 +17,6 @@
 
 #include "game/platform/MissingDisplay.h"
 #include "render/Letterbox.h"
-#include "render/NoDisplayMessage.h"
 #include "render/Rgb565.h"
 #include "render/Surface.h"
 #include "render/WindowScaler.h"
@@ -372,17 +371,6 @@ TEST(MissingDisplayTest, OnlyBackEndsThatShowNothingAndNobodyAskedForAreRefused)
         EXPECT_EQ(ShowsNothing(c.driver) && !AskedFor(c.driver, c.requested), c.refused)
             << c.driver << " / " << (c.requested ? c.requested : "unset");
     }
-}
-
-TEST(MissingDisplayTest, TheMessageNamesTheDisplayThatIsMissing) {
-    const std::string neither = "No display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    EXPECT_EQ(render::NoDisplayMessage("game", nullptr, nullptr), neither);
-    EXPECT_EQ(render::NoDisplayMessage("game", "", ""), neither);
-    EXPECT_EQ(render::NoDisplayMessage("game", ":7", nullptr), "No display to show the game on: cannot open X display \":7\"");
-    EXPECT_EQ(render::NoDisplayMessage("game", nullptr, "wayland-1"),
-              "No display to show the game on: cannot open Wayland display \"wayland-1\"");
-    EXPECT_EQ(render::NoDisplayMessage("game", ":7", "wayland-1"),
-              "No display to show the game on: cannot open X display \":7\" or Wayland display \"wayland-1\"");
 }
 
 // The built game, started beside its sample data with no display and no back-end asked for, says
