@@ -4,14 +4,11 @@
 
 #include <cerrno>
 
+#include "board/SystemError.h"
+
 namespace velkaris::board {
 
 namespace {
-
-std::error_code LastSystemError() noexcept
-{
-    return {errno, std::generic_category()};
-}
 
 // The permissions of the list's first entry of that kind; nothing when it has none.
 acl_permset_t PermissionsOf(acl_t list, acl_tag_t kind) noexcept

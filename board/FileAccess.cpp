@@ -1,6 +1,7 @@
 #include "board/FileAccess.h"
 
 #include "board/AccessList.h"
+#include "board/SystemError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,11 +33,6 @@ bool Descriptor::Close() noexcept
 }
 
 namespace {
-
-std::error_code LastSystemError() noexcept
-{
-    return {errno, std::generic_category()};
-}
 
 // Writes every byte at offset; empty when all went out, else the reason.
 std::error_code WriteAt(int fd, std::span<const std::uint8_t> bytes, off_t offset) noexcept
@@ -154,6 +150,15 @@ std::error_code WriteInPlace(const std::filesystem::path& target, std::span<cons
         why = LastSystemError();
     }
     return why;
+}
+
+// What a plain write could do, this does too: a file that may be written but not replaced, as
+// refused says, is written where it stands. Otherwise the write fails for the reason refused.
+bool WriteInPlaceWhereRefused(bool exists, const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                              std::error_code refused, std::error_code& why)
+{
+    why = exists && ReplacingRefused(refused) ? WriteInPlace(target, bytes) : refused;
+    return !why;
 }
 
 // A rename is only lasting once the folder that holds it is on disk. The file is in place by
@@ -288,13 +293,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     std::error_code refused;
     auto created = CreateTemporaryBeside(*target, exists ? kPrivateFileMode : kNewFileMode, refused);
     if (!created) {
-        // What a plain write could do, this does too: write the file where it stands.
-        if (exists && ReplacingRefused(refused)) {
-            why = WriteInPlace(*target, bytes);
-            return !why;
-        }
-        why = refused;
-        return false;
+        return WriteInPlaceWhereRefused(exists, *target, bytes, refused, why);
     }
     auto& file = created->File;
     const auto& temporary = created->Path;
@@ -312,12 +311,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         why = LastSystemError();
     }
     if (!why && ::rename(temporary.c_str(), target->c_str()) != 0) {
-        why = LastSystemError();
-        if (exists && ReplacingRefused(why)) {
-            ::unlink(temporary.c_str());
-            why = WriteInPlace(*target, bytes);
-            return !why;
-        }
+        refused = LastSystemError();
+        ::unlink(temporary.c_str());
+        return WriteInPlaceWhereRefused(exists, *target, bytes, refused, why);
     }
     if (why) {
         ::unlink(temporary.c_str());
