@@ -1,7 +1,9 @@
 #include "board/FileAccess.h"
 
 #include "board/AccessList.h"
+#include "board/SharedFolderRules.h"
 #include "board/SystemError.h"
+#include "board/WriteRoom.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,11 +64,16 @@ mode_t LimitGroupToOthers(mode_t mode) noexcept
     return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3));
 }
 
+// The set-user-id and set-group-id bits, which the kernel clears on a write by a process that may
+// not keep them, so they go on only once the bytes are written.
+constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
+
 // The temporary file of a replaced file gets what the final file will have, in the order that
 // never opens it wider: the owner and group first (a change of owner may clear the set-id bits),
-// then the access list, which sets the read, write and execute bits, then the mode.
-std::error_code GiveFinalOwnerAndMode(int fd, const std::filesystem::path& replaced,
-                                      const struct stat& status)
+// then the access list, which sets the read, write and execute bits, then the mode but for its
+// set-id bits. Gives back the whole mode, to be set once the bytes are written.
+std::error_code GiveFinalOwnerAndAccess(int fd, const std::filesystem::path& replaced, const struct stat& status,
+                                        mode_t& finalMode)
 {
     const bool groupKept = ::fchown(fd, status.st_uid, status.st_gid) == 0 ||
                            ::fchown(fd, static_cast<uid_t>(-1), status.st_gid) == 0;
@@ -94,7 +101,17 @@ std::error_code GiveFinalOwnerAndMode(int fd, const std::filesystem::path& repla
     } else if (!groupKept) {
         mode = LimitGroupToOthers(mode);
     }
-    if (::fchmod(fd, mode) != 0) {
+    if (::fchmod(fd, mode & ~kSetIdBits) != 0) {
+        return LastSystemError();
+    }
+    finalMode = mode;
+    return {};
+}
+
+// The set-id bits of a file whose bytes are written, where it had them.
+std::error_code GiveSetIdBits(int fd, mode_t mode)
+{
+    if ((mode & kSetIdBits) != 0 && ::fchmod(fd, mode) != 0) {
         return LastSystemError();
     }
     return {};
@@ -112,14 +129,16 @@ bool ReplacingRefused(std::error_code error) noexcept
 }
 
 // The write a file that cannot be replaced leaves: into the file where it stands. Its old
-// content must not be lost where the room runs out, so the part past the old end goes first: a
-// full disk or a file-size limit refuses that before a byte of the old content has changed, and
-// the file is cut back to its old length. Then the rest is written from the start and the file
-// cut to the new length.
+// content must not be lost where the room runs out, so the room for the new content is made sure
+// of first. Where the file system cannot reserve room, the part past the old end still goes
+// first: a full disk refuses that before a byte of the old content has changed, and the file is
+// cut back to its old length. Then the rest is written from the start and the file cut to the new
+// length.
 std::error_code WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
 {
-    // Non-blocking, so that a pipe put in the file's place cannot hang the open before it is refused.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that a pipe put in the file's place cannot hang the open before it is
+    // refused; not through a link put there since the target was looked at.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return LastSystemError();
     }
@@ -130,6 +149,9 @@ std::error_code WriteInPlace(const std::filesystem::path& target, std::span<cons
     }
     if (!S_ISREG(status.st_mode)) {
         return std::make_error_code(std::errc::operation_not_supported);
+    }
+    if (const auto why = ReserveRoomToRewrite(fd, bytes.size(), status.st_size)) {
+        return why;
     }
     auto head = bytes;
     if (const auto oldLength = static_cast<std::size_t>(status.st_size); bytes.size() > oldLength) {
@@ -142,6 +164,11 @@ std::error_code WriteInPlace(const std::filesystem::path& target, std::span<cons
     auto why = WriteAt(fd, head, 0);
     if (!why && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
         why = LastSystemError();
+    }
+    // Only the owner may give back the set-id bits the write cleared; a plain write by anyone else
+    // loses them too, and the new bytes are in the file by now either way.
+    if (!why) {
+        static_cast<void>(GiveSetIdBits(fd, status.st_mode & 07777));
     }
     if (!why && ::fsync(fd) != 0) {
         why = LastSystemError();
@@ -161,13 +188,19 @@ bool WriteInPlaceWhereRefused(bool exists, const std::filesystem::path& target, 
     return !why;
 }
 
+// The folder that holds path, for the system calls that look at it.
+std::filesystem::path FolderOf(const std::filesystem::path& path)
+{
+    const auto folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 // A rename is only lasting once the folder that holds it is on disk. The file is in place by
 // then, so only a failing sync is reported: a folder this process may not open for reading, or a
 // file system that cannot sync one (EINVAL), leaves nothing it could do.
-std::error_code SyncFolderOf(const std::filesystem::path& file) noexcept
+std::error_code SyncFolderOf(const std::filesystem::path& file)
 {
-    const auto folder = file.parent_path();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return {};
     }
@@ -179,16 +212,26 @@ std::error_code SyncFolderOf(const std::filesystem::path& file) noexcept
 }
 
 // The path a plain write to path would write: each symbolic link in last place is followed to the
-// path it names, whether or not anything is there yet. Nothing for a chain that does not end
-// within the kernel's own limit of links, which a plain write would refuse as well.
+// path it names, whether or not anything is there yet, where a protected system would follow it.
+// Nothing for a link planted by a third user in a shared sticky folder, and for a chain that does
+// not end within the kernel's own limit of links, which a plain write would refuse as well.
 std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path, std::error_code& why)
 {
     constexpr int kMaxLinks = 40;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
             return path;
         }
+        struct stat folder {};
+        if (::stat(FolderOf(path).c_str(), &folder) != 0) {
+            why = LastSystemError();
+            return std::nullopt;
+        }
+        if ((why = MayFollowLink(link, folder, ::geteuid()))) {
+            return std::nullopt;
+        }
+        std::error_code error;
         const auto named = std::filesystem::read_symlink(path, error);
         if (error) {
             why = error;
@@ -198,6 +241,29 @@ std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path, std:
     }
     why = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return std::nullopt;
+}
+
+// What a plain write into the existing file at target would meet: no regular file, a third
+// user's file in a shared sticky folder, a file we may not write. Empty when none of these.
+std::error_code RefusalOfExisting(const std::filesystem::path& target, const struct stat& existing)
+{
+    if (S_ISDIR(existing.st_mode)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        return std::make_error_code(std::errc::operation_not_supported);
+    }
+    struct stat folder {};
+    if (::stat(FolderOf(target).c_str(), &folder) != 0) {
+        return LastSystemError();
+    }
+    if (const auto why = MayWriteExistingFile(existing, folder, ::geteuid())) {
+        return why;
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+        return LastSystemError();
+    }
+    return {};
 }
 
 }  // namespace
@@ -262,9 +328,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
                          std::error_code& why)
 {
     why.clear();
-    // Replacing a file must not get round what writing into it would meet: a file we may not
-    // write, or no regular file at all, is refused; a symbolic link stays and the path it names
-    // is the one written, also when no file is there yet.
+    // Replacing a file must not get round what writing into it would meet; a symbolic link stays
+    // and the path it names is the one written, also when no file is there yet.
     const auto target = LinkTarget(path, why);
     if (!target) {
         return false;
@@ -275,16 +340,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     }
     struct stat existing {};
     const bool exists = ::stat(target->c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        why = std::make_error_code(std::errc::is_a_directory);
+    if (exists && (why = RefusalOfExisting(*target, existing))) {
         return false;
     }
-    if (exists && !S_ISREG(existing.st_mode)) {
-        why = std::make_error_code(std::errc::operation_not_supported);
-        return false;
-    }
-    if (exists && ::access(target->c_str(), W_OK) != 0) {
-        why = LastSystemError();
+    if ((why = WithinFileSizeLimit(bytes.size()))) {
         return false;
     }
 
@@ -298,11 +357,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     auto& file = created->File;
     const auto& temporary = created->Path;
 
+    mode_t finalMode = 0;
     if (exists) {
-        why = GiveFinalOwnerAndMode(file.Get(), *target, existing);
+        why = GiveFinalOwnerAndAccess(file.Get(), *target, existing, finalMode);
     }
     if (!why) {
         why = WriteAt(file.Get(), bytes, 0);
+    }
+    if (!why) {
+        why = GiveSetIdBits(file.Get(), finalMode);
     }
     if (!why && ::fsync(file.Get()) != 0) {
         why = LastSystemError();

@@ -75,22 +75,27 @@ std::optional<TemporaryFile> CreateTemporaryBeside(const std::filesystem::path& 
 //
 // The new file is never open to anyone the final file is not open to, nor the final file to
 // anyone the replaced one was not open to. A replaced file's new bytes start private, then get
-// its owner, group, access list and mode before the first byte. Where the process may not give
-// the owner, the file becomes the writer's but keeps its group where the writer may give that;
-// where the group cannot be kept either, the file's new group gets no more than others had. A new
-// file gets what a plain create in its folder gives. Rights that cannot be set fail the write.
+// its owner, group, access list and mode before the first byte, and its set-id bits after the
+// last. Where the process may not give the owner, the file becomes the writer's but keeps its
+// group where the writer may give that; where the group cannot be kept either, the file's new
+// group gets no more than others had. A new file gets what a plain create in its folder gives.
+// Rights that cannot be set fail the write.
 //
 // A file that cannot be replaced though it may be written (a folder without the right to write
-// in it, a read-only folder, a sticky folder holding another user's file, a file mounted on its
-// own, a path too long for the temporary name) is written where it stands, as a plain write
-// would. A write refused there for room (a full disk, a file-size limit) leaves the old content
-// as it was; a program ended halfway may leave the file partly written.
+// in it, a read-only folder, a sticky folder holding its owner's file, a file mounted on its own,
+// a path too long for the temporary name) is written where it stands, as a plain write would.
+// The room for the new content is made sure of before a byte of the old one changes, so a write
+// refused there for room (a full disk, a hole to fill, a file system that copies on write) leaves
+// the old content as it was; a program ended halfway may leave the file partly written.
 //
-// An existing target that may not be written or is no regular file is refused. Through a
-// symbolic link the path it names is written, whether a file is there yet or not, and the link
-// stays. After false, why holds the system's reason: the error of the call that failed, or for a
-// refused target "Is a directory", "Operation not supported" (a device, a pipe), the access
-// error, or "Too many levels of symbolic links".
+// Content longer than the process's file-size limit is refused before anything is written. An
+// existing target that may not be written or is no regular file is refused, and so is, as a
+// protected system refuses them, a file or symbolic link that a third user (neither the writer
+// nor the folder's owner) put in a shared sticky folder. Through any other symbolic link the path
+// it names is written, whether a file is there yet or not, and the link stays. After false, why
+// holds the system's reason: the error of the call that failed, or for a refused target "Is a
+// directory", "Operation not supported" (a device, a pipe), "Permission denied", "File too
+// large" or "Too many levels of symbolic links".
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::error_code& why);
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

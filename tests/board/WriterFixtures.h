@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -22,6 +23,14 @@ inline std::string Save(const std::filesystem::path& target, const std::vector<s
 {
     std::error_code why;
     return board::WriteFileAtomically(target, bytes, why) ? std::string("saved") : why.message();
+}
+
+// A mode's permission and set-id bits as ls shows them in numbers ("640", "4755").
+inline std::string Octal(mode_t mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode & 07777));
+    return text;
 }
 
 inline struct stat StatusOf(const std::filesystem::path& path)

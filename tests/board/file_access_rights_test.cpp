@@ -20,15 +20,20 @@
 
 #include "board/FileAccess.h"
 #include "tests/board/WriterFixtures.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
 using namespace velkaris::board;
+using velkaris::testing::EnterPrivateMountNamespace;
 using velkaris::testing::Identity;
 using velkaris::testing::kNobody;
 using velkaris::testing::RunAs;
 using velkaris::testing::RunInChild;
+using velkaris::testing::MountVirtual;
+using velkaris::testing::Octal;
 using velkaris::testing::Save;
+using velkaris::testing::StatusOf;
 using velkaris::testing::TempFolder;
 
 namespace {
@@ -232,6 +237,81 @@ TEST(SavedFileRights, ANewFileGetsWhatAPlainCreateInItsFolderGives)
                   "saved");
         EXPECT_EQ(AclText(folder / "plain"), c.List);
         EXPECT_EQ(AclText(folder / "1.sav"), c.List);
+    }
+}
+
+// The same where the file system keeps no access control lists (ramfs here), where the mode alone
+// says who may read: the folder's group, which the file has to go to, gets no more than others had.
+TEST(SavedFileRights, AGroupThatCannotBeKeptGetsNoMoreThanOthersHadWithoutLists)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can act as the users and groups of this test";
+    }
+    const Identity owner{kNobody, kNewGroup, {kNewGroup}};
+    const Identity member{65532, 65532, {kNewGroup}};
+    const TempFolder mountPoint;
+    const auto answer = RunInChild([&] {
+        if (!EnterPrivateMountNamespace() || !MountVirtual("ramfs", mountPoint.Path())) {
+            return std::string("[cannot mount]");
+        }
+        const auto folder = mountPoint.Path();
+        ::chown(folder.c_str(), 0, kNewGroup);
+        ::chmod(folder.c_str(), 02775);
+        const auto target = folder / "1.sav";
+        if (Save(target) != "saved" || ::chown(target.c_str(), owner.uid, kOldGroup) != 0 ||
+            ::chmod(target.c_str(), 0640) != 0 || AclText(target) != "[" + std::string(std::strerror(EOPNOTSUPP)) + "]") {
+            return "[a file with lists: " + AclText(target) + "]";
+        }
+        const auto saved = RunAs(owner, [&] { return Save(target); });
+        struct stat status {};
+        ::stat(target.c_str(), &status);
+        return saved + ", group " + std::to_string(status.st_gid) + ", mode " + Octal(status.st_mode) +
+               ", the group's member: " + ReadAs(member, target);
+    });
+    if (answer == "[cannot mount]") {
+        GTEST_SKIP() << "this process may not mount a file system of its own";
+    }
+    EXPECT_EQ(answer, "saved, group " + std::to_string(kNewGroup) + ", mode 600, the group's member: " + kRefused);
+}
+
+// The set-user-id and set-group-id bits that the kernel clears on a write by its owner survive the
+// owner's save, whether the file is replaced or written where it stands.
+TEST(SavedFileRights, SetIdBitsSurviveTheOwnersSave)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can act as the user of this test";
+    }
+    const Identity owner{kNamedUser, kNamedUser, {}};
+    struct Case {
+        const char* Name;
+        mode_t Mode;
+        mode_t FolderMode;  // 0555: the file is written in place
+    };
+    const Case cases[] = {
+        {"set-user-id, replaced", 04644, 0755},
+        {"set-group-id with group execute, replaced", 02775, 0755},
+        {"both, written in place", 06755, 0555},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TempFolder root;
+        ::chmod(root.Path().c_str(), 0755);
+        const auto folder = root / "levels";
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), owner.uid, owner.gid), 0);
+        const auto target = folder / "1.sav";
+        ASSERT_EQ(Save(target), "saved");
+        ASSERT_EQ(::chown(target.c_str(), owner.uid, owner.gid), 0);
+        ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.FolderMode), 0);
+        const auto inode = StatusOf(target).st_ino;
+
+        EXPECT_EQ(RunAs(owner, [&] { return Save(target, {7, 7, 7, 7, 7, 7}); }), "saved");
+        const auto status = StatusOf(target);
+        EXPECT_EQ(Octal(status.st_mode), Octal(c.Mode));
+        EXPECT_EQ(status.st_size, 6);
+        EXPECT_EQ(status.st_ino == inode, c.FolderMode == 0555) << "written in place only where it cannot be replaced";
+        ::chmod(folder.c_str(), 0755);
     }
 }
 

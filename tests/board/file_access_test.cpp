@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
-#include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -12,22 +10,27 @@
 #include <csignal>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "board/FileAccess.h"
 #include "tests/board/WriterFixtures.h"
+#include "tests/support/EndAtSystemCall.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
 using namespace velkaris::board;
+using velkaris::testing::EndAtFirstCallOf;
+using velkaris::testing::EnterPrivateMountNamespace;
 using velkaris::testing::FileSizeLimit;
 using velkaris::testing::Identity;
 using velkaris::testing::kNobody;
+using velkaris::testing::Octal;
 using velkaris::testing::RunAs;
 using velkaris::testing::RunInChild;
 using velkaris::testing::RunUnprivileged;
@@ -38,13 +41,6 @@ using velkaris::testing::TempFolder;
 namespace {
 
 const auto& kBytes = velkaris::testing::kSavedBytes;
-
-std::string Octal(mode_t mode)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode & 07777));
-    return text;
-}
 
 // The folder's entries that a write left beside its target.
 std::vector<std::filesystem::path> Leftovers(const std::filesystem::path& folder, const std::filesystem::path& target)
@@ -119,27 +115,21 @@ TEST(WriteFileAtomically, NamesUpToTheLimitSaveAndLeaveNothingElse)
     }
 }
 
-// A save ended between creating its temporary file and the rename (here by the file-size limit's
-// signal, as a kill would) leaves the old file whole, and beside it one hidden file of the
-// recognisable name.
+// A save ended between creating its temporary file and the rename (here at its first write, as a
+// kill would) leaves the old file whole, and beside it one hidden file of the recognisable name.
 TEST(WriteFileAtomically, ASaveEndedHalfwayLeavesTheOldFileAndANamedLeftover)
 {
     TempFolder folder;
     const auto target = folder / "option.ini";
     ASSERT_TRUE(WriteFileAtomically(target, kBytes));
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        rlimit limit{16, 16};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_DFL);
-        WriteFileAtomically(target, std::vector<std::uint8_t>(4096, 7));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    ASSERT_EQ(RunInChild([&] {
+                  if (!EndAtFirstCallOf({SYS_pwrite64})) {
+                      return std::string("[cannot stop at the first write]");
+                  }
+                  return Save(target, std::vector<std::uint8_t>(4096, 7));
+              }),
+              "[the child was ended by signal " + std::to_string(SIGSYS) + "]");
 
     EXPECT_EQ(folder.Read("option.ini"), std::string(kBytes.begin(), kBytes.end()));
     std::vector<std::string> leftovers;
@@ -153,26 +143,38 @@ TEST(WriteFileAtomically, ASaveEndedHalfwayLeavesTheOldFileAndANamedLeftover)
     EXPECT_EQ(leftovers[0].size(), kTemporaryPrefix.size() + kTemporarySuffixLength) << leftovers[0];
 }
 
-// The new bytes are never open to anyone the final file is not open to. The temporary file is
-// made private to its creator whatever the umask; it has the final file's owner, group and mode
-// before its first byte, which a save ended there by the file-size limit's signal leaves to see.
+// The new bytes are never open to anyone the final file is not open to. The temporary file of a
+// replaced file is made private to its creator whatever the umask, which a save ended before it
+// gets its owner leaves to see; it has the final file's owner, group and mode before its first
+// byte, which a save ended there leaves to see.
 TEST(WriteFileAtomically, NobodyElseMayOpenTheNewBytesBeforeTheFinalFileMay)
 {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can save over a file that another user owns";
     }
-    TempFolder scratch;
-    EXPECT_EQ(RunInChild([&] {
-                  ::umask(0);
-                  std::error_code why;
-                  const auto temporary = CreateTemporaryBeside(scratch / "1.sav", kPrivateFileMode, why);
-                  struct stat status {};
-                  if (!temporary || ::fstat(temporary->File.Get(), &status) != 0) {
-                      return why.message();
-                  }
-                  return Octal(status.st_mode);
-              }),
-              "600");
+    // Ends the save at the first of those calls and gives back the file that it left beside the
+    // target, or nothing.
+    const auto endAt = [](const std::filesystem::path& target, mode_t umask, std::initializer_list<long> calls) {
+        const auto answer = RunInChild([&] {
+            ::umask(umask);
+            return EndAtFirstCallOf(calls) ? Save(target) : std::string("[cannot stop the save]");
+        });
+        EXPECT_EQ(answer, "[the child was ended by signal " + std::to_string(SIGSYS) + "]");
+        const auto leftovers = Leftovers(target.parent_path(), target);
+        EXPECT_EQ(leftovers.size(), 1u);
+        return leftovers.empty() ? std::filesystem::path() : leftovers[0];
+    };
+
+    {
+        SCOPED_TRACE("before the owner");
+        TempFolder folder;
+        const auto target = folder / "1.sav";
+        ASSERT_EQ(Save(target), "saved");
+        ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+        const auto temporary = endAt(target, 0, {SYS_fchown, SYS_fchownat});
+        ASSERT_FALSE(temporary.empty());
+        EXPECT_EQ(Octal(StatusOf(temporary).st_mode), Octal(kPrivateFileMode));
+    }
 
     struct Case {
         const char* Name;
@@ -197,22 +199,14 @@ TEST(WriteFileAtomically, NobodyElseMayOpenTheNewBytesBeforeTheFinalFileMay)
             ASSERT_EQ(::chown(target.c_str(), c.Owner, c.Owner), 0);
             ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
         }
-        const auto endedAtFirstByte = RunInChild([&] {
-            ::umask(c.Umask);
-            rlimit limit{0, 0};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, SIG_DFL);
-            return Save(target);
-        });
-        EXPECT_EQ(endedAtFirstByte, "[the child was ended by signal " + std::to_string(SIGXFSZ) + "]");
-        const auto leftovers = Leftovers(folder.Path(), target);
-        ASSERT_EQ(leftovers.size(), 1u);
-        const auto temporary = StatusOf(leftovers[0]);
+        const auto temporaryFile = endAt(target, c.Umask, {SYS_pwrite64});
+        ASSERT_FALSE(temporaryFile.empty());
+        const auto temporary = StatusOf(temporaryFile);
         EXPECT_EQ(temporary.st_size, 0);
         EXPECT_EQ(Octal(temporary.st_mode), Octal(c.Final));
         EXPECT_EQ(temporary.st_uid, c.Owner);
         EXPECT_EQ(temporary.st_gid, c.Owner);
-        std::filesystem::remove(leftovers[0]);
+        std::filesystem::remove(temporaryFile);
 
         EXPECT_EQ(RunInChild([&] {
                       ::umask(c.Umask);
@@ -349,14 +343,15 @@ TEST(WriteFileAtomically, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPla
 }
 
 // A writable file that its folder lets nobody replace is written where it stands, as a plain write
-// would: another user's file in a sticky folder (rename is refused), and a file whose path leaves
-// no room for the temporary file's longer name.
+// would: the file of a sticky folder's owner, in that folder shared with everyone (rename is
+// refused), and a file whose path leaves no room for the temporary file's longer name.
 TEST(WriteFileAtomically, AWritableFileThatCannotBeReplacedIsWrittenInPlace)
 {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can give the file to another user";
     }
     TempFolder sticky;
+    ASSERT_EQ(::chown(sticky.Path().c_str(), 65533, 65533), 0);
     ASSERT_EQ(::chmod(sticky.Path().c_str(), 01777), 0);
     const auto shared = sticky / "option.ini";
     sticky.Write("option.ini", "[OPTION]\n");
@@ -404,9 +399,7 @@ TEST(WriteFileAtomically, AFileMountedOnItsOwnIsWrittenInPlace)
     folder.Write("elsewhere.sav", "old");
     folder.Write("1.sav", "");
     const auto answer = RunInChild([&] {
-        // The mount lives in the child's own namespace and goes with it.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        if (!EnterPrivateMountNamespace() || ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
             return std::string("[cannot mount]");
         }
         return Save(target);
