@@ -119,7 +119,7 @@ std::error_code GiveSetIdBits(int fd, mode_t mode)
 
 // Errors by which a folder refuses a new file, or the replacing of a file, while the file itself
 // may still be written: a folder we may not write in or that is read-only, a sticky folder
-// holding another user's file, a file mounted on its own, a path with no room for the temporary
+// holding its owner's file, a file mounted on its own, a path with no room for the temporary
 // file's longer name.
 bool ReplacingRefused(std::error_code error) noexcept
 {

@@ -62,7 +62,7 @@ std::error_code ReserveRoomToRewrite(int fd, std::size_t length, off_t oldLength
         if (errno == EINTR) {
             continue;
         }
-        if (errno == EOPNOTSUPP || errno == ENOSYS) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) {
             return {};
         }
         const auto why = LastSystemError();
