@@ -16,8 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,6 +27,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
+using velkaris::testing::ContentOf;
 using velkaris::testing::EnterPrivateMountNamespace;
 using velkaris::testing::MountVirtual;
 using velkaris::testing::RunInChild;
@@ -52,12 +51,6 @@ std::string Text(const std::vector<std::uint8_t>& bytes)
     return {bytes.begin(), bytes.end()};
 }
 
-std::string Read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Writes the pieces at their offsets into a new file, leaving holes between them.
 void WriteSparse(const std::filesystem::path& file, const std::vector<std::pair<off_t, std::string>>& pieces)
 {
@@ -79,6 +72,18 @@ void FillDisk(const std::filesystem::path& folder)
     }
     ::fsync(fd);
     ::close(fd);
+}
+
+// Saves the new content over the file as a user who may write it but not replace it, and says how
+// that went and what the file holds now: the old content, the new one, or a mix of both.
+std::string SaveInPlace(const std::filesystem::path& target, const std::string& oldContent,
+                        const std::vector<std::uint8_t>& newContent)
+{
+    ::chmod(target.c_str(), 0666);
+    ::chmod(target.parent_path().c_str(), 0555);
+    const auto saved = RunUnprivileged([&] { return Save(target, newContent); });
+    const auto now = ContentOf(target);
+    return saved + (now == oldContent ? " (old content)" : now == Text(newContent) ? " (new content)" : " (mixed)");
 }
 
 // Runs the program with its arguments, its output put away; true when it ends with status 0.
@@ -166,11 +171,7 @@ TEST_P(FullDisk, KeepsTheOldContentOfAFileWrittenInPlace)
                 WriteSparse(target, {{0, oldContent}});
             }
             FillDisk(mountPoint);
-            ::chmod(target.c_str(), 0666);
-            ::chmod(mountPoint.c_str(), 0555);
-            const auto saved = RunUnprivileged([&] { return Save(target, newContent); });
-            const auto now = Read(target);
-            return saved + (now == oldContent ? " (old content)" : now == Text(newContent) ? " (new content)" : " (mixed)");
+            return SaveInPlace(target, oldContent, newContent);
         });
         if (answer == kCannotMount) {
             GTEST_SKIP() << "this process may not make and mount a small " << GetParam() << " disk of its own";
@@ -254,11 +255,7 @@ TEST(SaveRoom, ACopyOnWriteDiskWithoutRoomForTheNewContentKeepsTheOldContent)
         if (free == 0 || free >= kLength) {
             return "[the disk has " + std::to_string(free) + " bytes free]";
         }
-        ::chmod(target.c_str(), 0666);
-        ::chmod(mountPoint.c_str(), 0555);
-        const auto saved = RunUnprivileged([&] { return Save(target, newContent); });
-        const auto now = Read(target);
-        return saved + (now == oldContent ? " (old content)" : now == Text(newContent) ? " (new content)" : " (mixed)");
+        return SaveInPlace(target, oldContent, newContent);
     });
     if (answer == kCannotMount) {
         GTEST_SKIP() << "mkfs.btrfs is not there, or this process may not mount a disk image through a loop device";

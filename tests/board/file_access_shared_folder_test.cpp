@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
+using velkaris::testing::ContentOf;
 using velkaris::testing::Identity;
 using velkaris::testing::kNobody;
 using velkaris::testing::RunAs;
@@ -45,12 +44,6 @@ std::filesystem::path MakeFolder(const TempFolder& root, const char* name, uid_t
     EXPECT_EQ(::chown(folder.c_str(), owner, kSharingGroup), 0);
     EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
     return folder;
-}
-
-std::string Read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A link in a shared sticky folder is followed only where its owner is the saver or the folder's
@@ -92,7 +85,7 @@ TEST(SharedFolders, ALinkIsFollowedOnlyWhereAProtectedSystemWouldFollowIt)
         ASSERT_EQ(::lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
 
         EXPECT_EQ(RunAs(c.Saver, [&] { return Save(link, kLevel); }), c.Followed ? "saved" : kRefused);
-        EXPECT_EQ(Read(notes), c.Followed ? std::string(kLevel.begin(), kLevel.end()) : kOldContent);
+        EXPECT_EQ(ContentOf(notes), c.Followed ? std::string(kLevel.begin(), kLevel.end()) : kOldContent);
         EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
     }
@@ -132,7 +125,7 @@ TEST(SharedFolders, AThirdUsersFileInASharedStickyFolderIsRefused)
         ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
 
         EXPECT_EQ(RunAs(c.Saver, [&] { return Save(target, kLevel); }), c.Saved ? "saved" : kRefused);
-        EXPECT_EQ(Read(target), c.Saved ? std::string(kLevel.begin(), kLevel.end()) : kOldContent);
+        EXPECT_EQ(ContentOf(target), c.Saved ? std::string(kLevel.begin(), kLevel.end()) : kOldContent);
         if (!c.Saved) {
             EXPECT_EQ(StatusOf(target).st_uid, c.FileOwner);
         }
