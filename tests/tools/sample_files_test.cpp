@@ -14,9 +14,11 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
+#include "tools/sampledata/FolderSwap.h"
 #include "tools/sampledata/SampleFiles.h"
 
 namespace fs = std::filesystem;
+using velkaris::sampledata::HeldFolder;
 using velkaris::sampledata::SampleFiles;
 using velkaris::testing::RunUnprivileged;
 using velkaris::testing::TempFolder;
@@ -206,6 +208,20 @@ TEST(SampleDataTool, AWholeRunOverACompleteSetLeavesEveryFileAsItIs) {
     for (const fs::path& file : files) {
         EXPECT_EQ(fs::last_write_time(file), past) << file;
     }
+}
+
+// A run killed before its end leaves the new copy of the set it was making; the next run removes
+// it, and keeps the one a run going on at the same time holds.
+TEST(SampleDataTool, TheNextRunRemovesTheCopyAKilledRunLeft) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool(folder), 0) << folder.Read("said-errors.txt");
+    const fs::path killed = folder / "work/set.partial-killed";
+    fs::create_directories(killed / "level");
+    folder.Write("work/set.partial-killed/level/01.tvm", "half a level");
+    const HeldFolder running((folder / "work/set.partial-").string());
+    ASSERT_EQ(RunTool(folder, "--if-missing"), 0) << folder.Read("said-errors.txt");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::is_directory(running.Path()));
 }
 
 // An installed copy may be read-only: a removed sample the tool cannot write back there is said in

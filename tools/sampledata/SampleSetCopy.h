@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <span>
 
+#include "tools/sampledata/FolderSwap.h"
+
 namespace velkaris::sampledata {
 
 class SampleSetCopy {
@@ -28,9 +30,13 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::filesystem::path partial_;
+    HeldFolder partial_;
     bool completed_ = false;
 };
+
+// Removes the new copies beside folder that runs killed before their end left, and keeps those of
+// runs going on.
+void RemoveAbandonedCopies(const std::filesystem::path& folder);
 
 // The first file or folder of the copy (relative to it) that the program folder lacks; the copy
 // itself when there is none to go by; an empty path when nothing is missing.

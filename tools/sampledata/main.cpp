@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     // the order they happen.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
+        RemoveAbandonedCopies(CopyFolder(args));
         if (args.ifMissing) {
             const fs::path missing = FirstMissing(CopyFolder(args), args.out);
             if (missing.empty()) {
