@@ -10,7 +10,10 @@ build="$root/build/release"
 # The lock goes with the shell that holds it, and is let go before the program starts.
 mkdir -p "$build"
 exec {lock}> "$build/start.lock"
-flock "$lock"
+if ! flock -n "$lock"; then
+  echo "Waiting for the other play or edit command to finish building..." >&2
+  flock "$lock"
+fi
 bash "$root/scripts/install-deps.sh"
 # Only the program and the sample data beside it; the tests are scripts/test.sh's, and so are the
 # packages they need.
