@@ -14,7 +14,8 @@ namespace velkaris::sampledata {
 class SampleSetCopy {
 public:
     // Starts a new copy beside folder, in a folder of this run's own, so two runs at once never
-    // write into one; the copy in folder stays until Complete.
+    // write into one; the copy in folder stays until Complete. The new folder is held until then,
+    // so that no other run takes it for one a killed run left.
     explicit SampleSetCopy(std::filesystem::path folder);
     // A copy never completed (the run failed) goes.
     ~SampleSetCopy();
