@@ -20,8 +20,9 @@ int main(int argc, char** argv)
         std::unique_ptr<QApplication> application;
         {
             // Without a display this ends the editor with one line and status 1.
-            const MissingDisplayGuard guard;
+            MissingDisplayGuard guard(argc, argv);
             application = std::make_unique<QApplication>(argc, argv);
+            guard.RequireScreen();
         }
         application->setFont(EditorFont());
         velkaris::assets::DibUnit dibUnit;

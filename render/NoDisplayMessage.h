@@ -11,4 +11,8 @@ namespace velkaris::render {
 // or empty when it gives none).
 std::string NoDisplayMessage(std::string_view shown, const char* display, const char* waylandDisplay);
 
+// The same line when the program was asked for a way to show itself (a platform, a driver) that
+// could not be used: it names what was asked for and the reason the toolkit gave.
+std::string NoPlatformMessage(std::string_view shown, std::string_view platform, std::string_view reason);
+
 }  // namespace velkaris::render

@@ -14,9 +14,11 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
+#include "tools/sampledata/FolderSwap.h"
 #include "tools/sampledata/SampleFiles.h"
 
 namespace fs = std::filesystem;
+using velkaris::sampledata::HeldFolder;
 using velkaris::sampledata::SampleFiles;
 using velkaris::testing::RunUnprivileged;
 using velkaris::testing::TempFolder;
@@ -93,14 +95,18 @@ TEST(SampleFiles, AManifestThatIsNoManifestRecordsNothing) {
     }
 }
 
+// Where the tool's errors go: a file of their own, or with what it prints, as the build shows them.
+enum class Errors { Apart, WithTheRest };
+
 // The tool as the build runs it, over a program folder and a work folder of the test's own. What
-// it prints goes to <log>.txt and its errors to <log>-errors.txt in the folder.
+// it prints goes to <log>.txt and its errors to <log>-errors.txt in the folder, or to <log>.txt too.
 int RunTool(const TempFolder& folder, const std::string& mode = "", const std::string& log = "said",
-            const std::string& tool = VELKARIS_SAMPLEDATA_TOOL) {
+            const std::string& tool = VELKARIS_SAMPLEDATA_TOOL, Errors errors = Errors::Apart) {
     const std::string command = "\"" + tool + "\" --no-previews " + mode + " --out \"" +
                                 (folder / "program").string() + "\" --work \"" + (folder / "work").string() +
-                                "\" > \"" + (folder / (log + ".txt")).string() + "\" 2> \"" +
-                                (folder / (log + "-errors.txt")).string() + "\"";
+                                "\" > \"" + (folder / (log + ".txt")).string() + "\" 2>" +
+                                (errors == Errors::Apart ? " \"" + (folder / (log + "-errors.txt")).string() + "\""
+                                                         : std::string("&1"));
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -157,7 +163,7 @@ TEST(SampleDataTool, EveryBuildBringsBackRemovedSampleFiles) {
     EXPECT_GT(files.size(), 20u);
     EXPECT_TRUE(fs::is_empty(copy / "save"));
 
-    // A run that writes the set renews the time of every file it holds already.
+    // A build where nothing has gone writes nothing.
     const auto past = fs::last_write_time(folder / "program/level/02.tvm") - std::chrono::hours(1);
     fs::last_write_time(folder / "program/level/02.tvm", past);
     ASSERT_EQ(RunTool(folder, "--if-missing"), 0);
@@ -183,10 +189,46 @@ TEST(SampleDataTool, EveryBuildBringsBackRemovedSampleFiles) {
     EXPECT_NE(folder.Read("said.txt").find("kept level/01.tvm"), std::string::npos) << folder.Read("said.txt");
 }
 
+// A whole run over a complete set writes nothing: the program folder's files and the picture the
+// editor stores in itself keep their times, so the build after it has nothing to redo.
+TEST(SampleDataTool, AWholeRunOverACompleteSetLeavesEveryFileAsItIs) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool(folder), 0) << folder.Read("said-errors.txt");
+    std::vector<fs::path> files = {folder / "work/about.jpg"};
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "program")) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::path& file : files) {
+        fs::last_write_time(file, past);
+    }
+    ASSERT_EQ(RunTool(folder), 0) << folder.Read("said-errors.txt");
+    for (const fs::path& file : files) {
+        EXPECT_EQ(fs::last_write_time(file), past) << file;
+    }
+}
+
+// A run killed before its end leaves the new copy of the set it was making; the next run removes
+// it, and keeps the one a run going on at the same time holds.
+TEST(SampleDataTool, TheNextRunRemovesTheCopyAKilledRunLeft) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool(folder), 0) << folder.Read("said-errors.txt");
+    const fs::path killed = folder / "work/set.partial-killed";
+    fs::create_directories(killed / "level");
+    folder.Write("work/set.partial-killed/level/01.tvm", "half a level");
+    const HeldFolder running((folder / "work/set.partial-").string());
+    ASSERT_EQ(RunTool(folder, "--if-missing"), 0) << folder.Read("said-errors.txt");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::is_directory(running.Path()));
+}
+
 // An installed copy may be read-only: a removed sample the tool cannot write back there is said in
-// one line, the rest of the run goes on, and the tool succeeds, so the build that starts the
-// program does too. The copy in the work folder is whole all the same. The superuser writes
-// anywhere, so the runs are nobody's, with a copy of the tool where nobody may run it.
+// one line after the line that it is missing, the rest of the run goes on, and the tool succeeds, so
+// the build that starts the program does too. The copy in the work folder is whole all the same.
+// The superuser writes anywhere, so the runs are nobody's, with a copy of the tool where nobody may
+// run it.
 TEST(SampleDataTool, AReadOnlyProgramFolderIsSaidInOneLineAndTheRunSucceeds) {
     TempFolder folder;
     fs::permissions(folder.Path(), fs::perms::all);
@@ -199,12 +241,12 @@ TEST(SampleDataTool, AReadOnlyProgramFolderIsSaidInOneLineAndTheRunSucceeds) {
         fs::remove(folder / "program/level/07.tvm");
         fs::permissions(folder / "program", fs::perms::owner_write, fs::perm_options::remove);
         fs::permissions(folder / "program/level", fs::perms::owner_write, fs::perm_options::remove);
-        const int status = RunTool(folder, "--if-missing", "again", tool);
-        return "status " + std::to_string(status) + "\n" + folder.Read("again-errors.txt");
+        const int status = RunTool(folder, "--if-missing", "again", tool, Errors::WithTheRest);
+        return "status " + std::to_string(status) + "\n" + folder.Read("again.txt");
     });
     const std::string where = (folder / "program/level/07.tvm").string();
-    EXPECT_EQ(answer, "status 0\nvelkaris_sampledata: cannot write " + where +
-                          ": Permission denied; going on without it\n");
+    EXPECT_EQ(answer, "status 0\nvelkaris_sampledata: level/07.tvm is missing; writing the sample data set again\n"
+                      "velkaris_sampledata: cannot write " + where + ": Permission denied; going on without it\n");
     EXPECT_FALSE(fs::exists(folder / "program/level/07.tvm"));
     EXPECT_FALSE(folder.Read("work/set/level/07.tvm").empty());
     EXPECT_EQ(folder.Read("work/set/level/06.tvm"), folder.Read("program/level/06.tvm"));

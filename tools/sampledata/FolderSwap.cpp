@@ -1,6 +1,8 @@
 #include "tools/sampledata/FolderSwap.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace velkaris::sampledata {
 
@@ -65,11 +68,71 @@ fs::path MakeUniqueFolder(const std::string& prefix) {
                                std::make_error_code(std::errc::file_exists));
 }
 
+namespace {
+
+// The folder at path open for its lock; nothing (-1) when it is gone or is no folder. A link is not
+// followed, so nothing outside is ever locked or removed for it.
+board::Descriptor OpenFolder(const fs::path& path) {
+    return board::Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+HeldFolder::HeldFolder(const std::string& prefix) {
+    for (int tries = 0;; ++tries) {
+        fs::path path = MakeUniqueFolder(prefix);
+        board::Descriptor folder = OpenFolder(path);
+        if (folder.Get() >= 0) {
+            // Between the making and the lock another run may take the folder for a left one: it
+            // locks it first and removes it, so the folder is this run's only when it is still
+            // there once the lock is taken. A file system without locks holds it unlocked, and there
+            // no run removes it either.
+            while (flock(folder.Get(), LOCK_EX) != 0 && errno == EINTR) {
+            }
+            struct stat held {};
+            struct stat named {};
+            if (fstat(folder.Get(), &held) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
+                path_ = std::move(path);
+                lock_.emplace(std::move(folder));
+                return;
+            }
+        }
+        if (tries == kMostTries) {
+            throw fs::filesystem_error("cannot hold a folder of its own", path,
+                                       std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+    }
+}
+
+void HeldFolder::Release() noexcept { lock_.reset(); }
+
+void RemoveAbandonedFolders(const std::string& prefix) {
+    const fs::path start(prefix);
+    const std::string name = start.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(start.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string entryName = entry->path().filename().string();
+        if (entryName.size() <= name.size() || !entryName.starts_with(name)) {
+            continue;
+        }
+        const board::Descriptor folder = OpenFolder(entry->path());
+        if (folder.Get() >= 0 && flock(folder.Get(), LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            fs::remove_all(entry->path(), ignored);
+        }
+    }
+}
+
 void ReplaceFolder(const fs::path& from, const fs::path& to) {
     for (int tries = 0;; ++tries) {
         if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
-            // The old folder now has the new one's name.
-            fs::remove_all(from);
+            // The old folder now has the new one's name. The swap is done whether it goes now
+            // or, where another run is removing it too or something in it stays, at a later run.
+            std::error_code ignored;
+            fs::remove_all(from, ignored);
             return;
         }
         int why = errno;

@@ -3,28 +3,22 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "tools/sampledata/ChangedFile.h"
+
 namespace velkaris::sampledata {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+struct MemoryFreer {
+    void operator()(unsigned char* memory) const { std::free(memory); }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File OpenForWriting(const std::string& path) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        throw std::runtime_error("cannot create " + path);
-    }
-    return file;
-}
 
 std::vector<std::uint8_t> RgbRow(const std::vector<std::uint32_t>& pixels, int width, int y) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
@@ -51,21 +45,30 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-        const std::string reason = image.message;
-        png_image_free(&image);
-        throw std::runtime_error("cannot write " + path + ": " + reason);
+    png_alloc_size_t size = 0;
+    std::vector<std::uint8_t> encoded;
+    // The first call only measures; the second fills what the first measured.
+    for (const bool measuring : {true, false}) {
+        if (png_image_write_to_memory(&image, measuring ? nullptr : encoded.data(), &size, 0, rgb.data(), 0,
+                                      nullptr) == 0) {
+            const std::string reason = image.message;
+            png_image_free(&image);
+            throw std::runtime_error("cannot write " + path + ": " + reason);
+        }
+        encoded.resize(size);
     }
+    WriteIfChanged(path, encoded);
 }
 
 void WriteJpeg(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
                int quality) {
-    File file = OpenForWriting(path);
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
     jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file.get());
+    unsigned char* memory = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &memory, &size);
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
     cinfo.input_components = 3;
@@ -80,6 +83,8 @@ void WriteJpeg(const std::string& path, int width, int height, const std::vector
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
+    const std::unique_ptr<unsigned char, MemoryFreer> encoded(memory);
+    WriteIfChanged(path, {encoded.get(), size});
 }
 
 }  // namespace velkaris::sampledata

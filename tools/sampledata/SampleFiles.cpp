@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/FileAccess.h"
+#include "tools/sampledata/ChangedFile.h"
 
 namespace velkaris::sampledata {
 
@@ -95,8 +96,6 @@ SampleFiles::Outcome SampleFiles::Write(const fs::path& relative, std::span<cons
     if (fs::exists(fs::symlink_status(path, error))) {
         const auto present = fs::is_regular_file(fs::symlink_status(path, error)) ? HashOfFile(path) : std::nullopt;
         if (present == hash) {
-            // Its time moves on as a write's would, so the build sees the set as up to date.
-            fs::last_write_time(path, fs::file_time_type::clock::now(), error);
             written_[key] = hash;
             return Outcome::Unchanged;
         }
@@ -122,11 +121,7 @@ void SampleFiles::SaveManifest() const {
         text << digits.data() << ' ' << relative << '\n';
     }
     const std::string bytes = text.str();
-    std::error_code why;
-    if (!board::WriteFileAtomically(manifest_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                    why)) {
-        throw std::runtime_error("cannot write " + manifest_.string() + ": " + why.message());
-    }
+    WriteIfChanged(manifest_, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace velkaris::sampledata

@@ -16,7 +16,7 @@ class SampleFiles {
 public:
     enum class Outcome {
         Written,    // none was there, or the one there was ours and is now replaced
-        Unchanged,  // it held these bytes already; only its modification time is renewed
+        Unchanged,  // it held these bytes already and is left as it is, its time too
         Kept,       // changed since this tool wrote it, or never written by it: left alone
     };
 

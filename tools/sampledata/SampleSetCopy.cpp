@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleSetCopy.h"
 
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -11,21 +12,26 @@ namespace velkaris::sampledata {
 
 namespace fs = std::filesystem;
 
-SampleSetCopy::SampleSetCopy(fs::path folder)
-    : folder_(std::move(folder)), partial_(MakeUniqueFolder(folder_.string() + ".partial-")) {
+namespace {
+
+std::string PartialPrefix(const fs::path& folder) { return folder.string() + ".partial-"; }
+
+}  // namespace
+
+SampleSetCopy::SampleSetCopy(fs::path folder) : folder_(std::move(folder)), partial_(PartialPrefix(folder_)) {
     // The game's save folder starts empty.
-    fs::create_directories(partial_ / "save");
+    fs::create_directories(partial_.Path() / "save");
 }
 
 SampleSetCopy::~SampleSetCopy() {
     if (!completed_) {
         std::error_code ignored;
-        fs::remove_all(partial_, ignored);
+        fs::remove_all(partial_.Path(), ignored);
     }
 }
 
 void SampleSetCopy::Write(const fs::path& relative, std::span<const std::uint8_t> bytes) const {
-    const fs::path path = partial_ / relative;
+    const fs::path path = partial_.Path() / relative;
     fs::create_directories(path.parent_path());
     std::error_code why;
     if (!board::WriteFileAtomically(path, bytes, why)) {
@@ -34,9 +40,12 @@ void SampleSetCopy::Write(const fs::path& relative, std::span<const std::uint8_t
 }
 
 void SampleSetCopy::Complete() {
-    ReplaceFolder(partial_, folder_);
+    ReplaceFolder(partial_.Path(), folder_);
     completed_ = true;
+    partial_.Release();
 }
+
+void RemoveAbandonedCopies(const fs::path& folder) { RemoveAbandonedFolders(PartialPrefix(folder)); }
 
 fs::path FirstMissing(const fs::path& copy, const fs::path& programFolder) {
     std::error_code error;

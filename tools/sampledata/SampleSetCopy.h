@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <span>
 
+#include "tools/sampledata/FolderSwap.h"
+
 namespace velkaris::sampledata {
 
 class SampleSetCopy {
 public:
     // Starts a new copy beside folder, in a folder of this run's own, so two runs at once never
-    // write into one; the copy in folder stays until Complete.
+    // write into one; the copy in folder stays until Complete. The new folder is held until then,
+    // so that no other run takes it for one a killed run left.
     explicit SampleSetCopy(std::filesystem::path folder);
     // A copy never completed (the run failed) goes.
     ~SampleSetCopy();
@@ -28,9 +31,13 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::filesystem::path partial_;
+    HeldFolder partial_;
     bool completed_ = false;
 };
+
+// Removes the new copies beside folder that runs killed before their end left, and keeps those of
+// runs going on.
+void RemoveAbandonedCopies(const std::filesystem::path& folder);
 
 // The first file or folder of the copy (relative to it) that the program folder lacks; the copy
 // itself when there is none to go by; an empty path when nothing is missing.

@@ -4,7 +4,8 @@
 // was changed after this tool wrote it is the user's and stays; the record of what was written
 // is kept in the work folder, and so is an untouched copy of the whole set, which the tests start
 // from and which names the files that must be beside the programs. A file the program folder
-// does not take (a read-only installed copy) is said and left out; the run goes on.
+// does not take (a read-only installed copy) is said and left out; the run goes on. A file that
+// holds its bytes already is left as it is, so a build after a run has nothing to redo.
 
 #include <cstdio>
 #include <exception>
@@ -178,7 +179,11 @@ int main(int argc, char** argv) {
     if (args.out.empty() || args.work.empty()) {
         return Usage(argv[0]);
     }
+    // The build shows both streams in one; each line goes out when it is said, so they show in
+    // the order they happen.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
+        RemoveAbandonedCopies(CopyFolder(args));
         if (args.ifMissing) {
             const fs::path missing = FirstMissing(CopyFolder(args), args.out);
             if (missing.empty()) {
