@@ -21,20 +21,16 @@ namespace {
 // free room as the new bytes take: btrfs, ZFS, bcachefs and NILFS.
 constexpr std::array<std::uint64_t, 4> kCopyOnWriteTypes{0x9123683EU, 0x2FC12FC1U, 0xCA451A4EU, 0x3434U};
 
-bool CopiesOnWrite(int fd) noexcept
+// Whether the file system of fd copies on write and has less free room than length bytes; a file
+// system that cannot be asked is taken to have the room.
+bool ShortOfRoomToCopy(int fd, std::size_t length) noexcept
 {
     struct statfs system {};
-    return ::fstatfs(fd, &system) == 0 &&
-           std::ranges::find(kCopyOnWriteTypes, static_cast<std::uint64_t>(system.f_type)) != kCopyOnWriteTypes.end();
-}
-
-std::uint64_t FreeRoom(int fd) noexcept
-{
-    struct statfs system {};
-    if (::fstatfs(fd, &system) != 0) {
-        return UINT64_MAX;
+    if (::fstatfs(fd, &system) != 0 ||
+        std::ranges::find(kCopyOnWriteTypes, static_cast<std::uint64_t>(system.f_type)) == kCopyOnWriteTypes.end()) {
+        return false;
     }
-    return static_cast<std::uint64_t>(system.f_bavail) * static_cast<std::uint64_t>(system.f_bsize);
+    return static_cast<std::uint64_t>(system.f_bavail) * static_cast<std::uint64_t>(system.f_bsize) < length;
 }
 
 }  // namespace
@@ -53,7 +49,7 @@ std::error_code ReserveRoomToRewrite(int fd, std::size_t length, off_t oldLength
     if (length == 0) {
         return {};
     }
-    if (CopiesOnWrite(fd) && FreeRoom(fd) < length) {
+    if (ShortOfRoomToCopy(fd, length)) {
         return std::make_error_code(std::errc::no_space_on_device);
     }
     // Keeping the size, the reservation fills the holes and takes the blocks past the old end
